@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bake/recipe.h"
+#include "bake/sound/sound_baker.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct Baker {
 };
 
 const std::vector<Baker> kBakers = {
+    {".sound.json", BakeSound},
 };
 
 }  // namespace
