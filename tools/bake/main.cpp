@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bake/model/model_baker.h"
 #include "bake/recipe.h"
 #include "bake/sound/sound_baker.h"
 
@@ -17,6 +18,7 @@ struct Baker {
 };
 
 const std::vector<Baker> kBakers = {
+    {".model.json", BakeModel},
     {".sound.json", BakeSound},
 };
 
