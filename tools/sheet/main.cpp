@@ -38,27 +38,28 @@ std::set<fs::path> FindModels(const fs::path& folder, const std::set<fs::path>& 
   return files;
 }
 
-void DrawViews(Canvas& canvas, const Mesh& mesh, glm::vec2 cellCorner) {
+void DrawViews(Canvas& canvas, const Mesh& mesh, glm::vec2 cellCorner, float zoom) {
   const Bounds bounds = BoundsOf(mesh);
   const glm::vec3 size = bounds.Size();
   for (const View& view : kViews) {
     glm::mat4 transform = glm::rotate(glm::mat4(1), glm::radians(view.pitch), {1, 0, 0});
     transform = glm::translate(glm::rotate(transform, glm::radians(view.yaw), {0, 1, 0}), -bounds.Center());
-    canvas.Draw(Transformed(mesh, transform), cellCorner + view.center,
-                view.pixels / std::max({size.x, size.y, size.z}));
+    canvas.Draw(Transformed(mesh, transform), zoom * (cellCorner + view.center),
+                zoom * view.pixels / std::max({size.x, size.y, size.z}));
   }
 }
 
 void DrawSheet(const std::set<fs::path>& files, const fs::path& picture) {
   const int count = std::ssize(files), columns = std::min(count, kMostColumns);
-  Canvas canvas(kCellSize * glm::ivec2(columns, (count + columns - 1) / columns));
+  const int zoom = kMostColumns / columns;  // A few models fill the same width as many.
+  Canvas canvas(zoom * kCellSize * glm::ivec2(columns, (count + columns - 1) / columns));
   int cell = 0;
   for (const fs::path& file : files) {
     const Mesh mesh = ReadGlb(file);
     const glm::vec3 size = BoundsOf(mesh).Size();
     fmt::print("{:<16} {:4} triangles  {:.2f} x {:.2f} x {:.2f}\n", file.stem().string(), mesh.size(), size.x, size.y,
                size.z);
-    DrawViews(canvas, mesh, kCellSize * glm::ivec2(cell % columns, cell / columns));
+    DrawViews(canvas, mesh, kCellSize * glm::ivec2(cell % columns, cell / columns), zoom);
     ++cell;
   }
   canvas.SavePng(picture);
