@@ -9,6 +9,7 @@ namespace shelvora::bake {
 namespace {
 
 constexpr float kTinyArea = 1e-7f;
+constexpr float kLeastCreaseDegrees = 1;  // Despite rounding, a face always counts towards its own normals.
 
 /// A position rounded so that corners which differ only by rounding errors count as one.
 std::array<long, 3> Cell(glm::vec3 position) {
@@ -84,13 +85,13 @@ Mesh MeshOfSolid(std::vector<Face> faces, float creaseDegrees) {
     for (const glm::vec3 corner : face.corners) areasAt[Cell(corner)].push_back(area);
   }
 
-  const float creaseCosine = std::cos(glm::radians(creaseDegrees));
+  const float creaseCosine = std::cos(glm::radians(std::max(creaseDegrees, kLeastCreaseDegrees)));
   Mesh mesh;
   for (const Face& face : faces) {
     const glm::vec3 normal = glm::normalize(AreaVector(face));
     std::vector<Vertex> polygon;
     for (const glm::vec3 corner : face.corners) {
-      glm::vec3 sum = normal * kTinyArea;
+      glm::vec3 sum(0);
       for (const glm::vec3 area : areasAt[Cell(corner)]) {
         if (glm::dot(glm::normalize(area), normal) >= creaseCosine) sum += area;
       }
