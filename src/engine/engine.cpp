@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/game_time.h"
+#include "engine/core/random.h"
+#include "engine/device/input.h"
+#include "engine/scene/scene.h"
+
+namespace shelvora {
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::vector<std::filesystem::path> ShippedResourceFolders() {
+  return {ProgramFolder() / "assets", ProgramFolder() / "baked"};
+}
+
+Engine::Engine(const EngineSetup& setup) {
+  Time::Start(setup.clock);
+  Random::Start(setup.seed);
+  Resources::Start(setup.resourceFolders);
+}
+
+Engine::~Engine() {
+  SetPaused(true);
+  Scene::NotifyQuit();
+  Scene::Clear();
+
+  Resources::Stop();
+}
+
+void Engine::Frame(float seconds) {
+  Time::BeginFrame(seconds);
+  Input::BeginFrame();
+
+  // Answers from outside.
+  Resources::FinishLoads();
+
+  Scene::RunFirstFrames();
+
+  // The world moves.
+
+  // The player acts.
+
+  // The game responds.
+  Scene::Update();
+  Scene::StepRoutines();
+
+  // What was made in this frame is set up before it is first drawn.
+  Scene::RunFirstFrames();
+  Scene::LateUpdate();
+
+  // The frame's results settle.
+  Scene::DestroyDoomed();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(_paused, paused) == paused) return;
+  if (paused) Input::CancelTouches();
+  Scene::NotifyPause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(_focused, focused) != focused) Scene::NotifyFocus(focused);
+}
+
+}  // namespace shelvora
