@@ -15,6 +15,7 @@ std::vector<std::filesystem::path> ShippedResourceFolders() {
 }
 
 Engine::Engine(const EngineSetup& setup) {
+  Device::Start(setup.device);
   Time::Start(setup.clock);
   Random::Start(setup.seed);
   Resources::Start(setup.resourceFolders);
@@ -26,6 +27,7 @@ Engine::~Engine() {
   Scene::Clear();
 
   Resources::Stop();
+  Device::Stop();
 }
 
 void Engine::Frame(float seconds) {
@@ -33,6 +35,7 @@ void Engine::Frame(float seconds) {
   Input::BeginFrame();
 
   // Answers from outside.
+  Device::DeliverPosted();
   Resources::FinishLoads();
 
   Scene::RunFirstFrames();

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/device/clock.h"
+#include "engine/device/device.h"
 
 namespace shelvora {
 
 struct EngineSetup {
   const Clock& clock;
+  DeviceServices device;
   std::uint64_t seed = 0;
   /// Searched in this order for every resource.
   std::vector<std::filesystem::path> resourceFolders;

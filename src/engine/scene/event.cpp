@@ -5,7 +5,6 @@
 #include "engine/scene/scene.h"
 
 namespace shelvora {
-namespace {
 
 std::optional<FieldList::Handler> FindHandler(const Node& node, std::string_view name) {
   for (const auto& component : node.Components()) {
@@ -15,8 +14,6 @@ std::optional<FieldList::Handler> FindHandler(const Node& node, std::string_view
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 Binding::Binding(const JsonIn& in, const std::vector<std::type_index>& eventParameters) {
   _handler = in.IsText() ? in.Text() : in.Member("call").Text();

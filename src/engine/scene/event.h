@@ -7,6 +7,9 @@
 
 namespace shelvora {
 
+/// The handler of that name (see ADD_HANDLER) on one of the object's components.
+std::optional<FieldList::Handler> FindHandler(const Node& node, std::string_view name);
+
 /// A template's wish that an event call a handler (see ADD_HANDLER). It is written in one of these ways:
 ///     "ClickGoLevel"                                   the nearest such handler on this object or above it
 ///     {"target": "Panel", "call": "Open"}              on the object that the reference names

@@ -10,7 +10,8 @@ using namespace std::chrono;
 EngineTest::EngineTest() : clock(sys_days(2026y / January / 5) + 10h) {
   std::vector<std::filesystem::path> folders = ShippedResourceFolders();
   folders.insert(folders.begin(), {assets.Path(), ProgramFolder() / "test-assets"});
-  engine.emplace(EngineSetup{.clock = clock, .seed = 1, .resourceFolders = folders, .dataFolder = data.Path()});
+  engine.emplace(EngineSetup{
+      .clock = clock, .device = device.Services(), .seed = 1, .resourceFolders = folders, .dataFolder = data.Path()});
 }
 
 EngineTest::~EngineTest() {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/scripted/scripted_device.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "support/engine/temporary_folder.h"
@@ -26,6 +27,7 @@ class EngineTest : public testing::Test {
   TemporaryFolder assets;
   TemporaryFolder data;
   SteppedClock clock;
+  drive::ScriptedDevice device;
   std::optional<Engine> engine;
 
  private:

@@ -1,0 +1,54 @@
+#include "drive/scripted/scripted_device.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace shelvora::drive {
+
+std::vector<NativeCall> ScriptedSdks::CallsTo(std::string_view method) const {
+  std::vector<NativeCall> found;
+  std::ranges::copy_if(calls, std::back_inserter(found), [&](const NativeCall& call) { return call.method == method; });
+  return found;
+}
+
+void ScriptedSdks::PlayAd(host::AdKind /*kind*/, Callback<void(bool)> closed) {
+  if (ads == AdAnswer::Hold) {
+    _closeHeldAd = closed;
+  } else {
+    closed(ads == AdAnswer::Succeed);
+  }
+}
+
+void ScriptedStore::Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) {
+  if (initializeFailure) {
+    Device::Post(Unowned([listener, reason = *initializeFailure] { listener.initializeFailed(reason); }));
+  } else {
+    TableStore::Initialize(products, std::move(listener));
+  }
+}
+
+void ScriptedStore::Confirm(const Product& product, Decision decided) {
+  requests.push_back(product.definition.id);
+  switch (answer) {
+    case StoreAnswer::Succeed:
+      return decided("scripted-" + std::to_string(requests.size()));
+    case StoreAnswer::Fail:
+      return decided(std::nullopt);
+    case StoreAnswer::NoTransaction:
+      return decided("");
+    case StoreAnswer::Hold:
+      return;
+  }
+}
+
+std::optional<std::string> ScriptedCredentials::Get(const std::string& key) {
+  const auto found = values.find(key);
+  return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool ScriptedCredentials::Set(const std::string& key, const std::string& value) {
+  values[key] = value;
+  return lasting;
+}
+
+}  // namespace shelvora::drive
