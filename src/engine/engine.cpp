@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 
 namespace shelvora {
 
@@ -25,6 +26,7 @@ Engine::~Engine() {
   SetPaused(true);
   Scene::NotifyQuit();
   Scene::Clear();
+  Tweens::Stop();
 
   Resources::Stop();
   Device::Stop();
@@ -46,6 +48,7 @@ void Engine::Frame(float seconds) {
 
   // The game responds.
   Scene::Update();
+  Tweens::Step(seconds);
   Scene::StepRoutines();
 
   // What was made in this frame is set up before it is first drawn.
