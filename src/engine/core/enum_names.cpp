@@ -20,4 +20,10 @@ std::optional<int> EnumNames::ValueOf(std::string_view name) const {
   return entry != _entries.end() ? std::optional(entry->value) : std::nullopt;
 }
 
+std::vector<int> EnumNames::Values() const {
+  std::vector<int> values;
+  for (const Entry& entry : _entries) values.push_back(entry.value);
+  return values;
+}
+
 }  // namespace shelvora

@@ -31,6 +31,8 @@ class EnumNames {
 
   std::string NameOf(int value) const;
   std::optional<int> ValueOf(std::string_view name) const;
+  /// In the order in which they were named.
+  std::vector<int> Values() const;
 
  private:
   struct Entry {
