@@ -1,0 +1,29 @@
+// The interface and particles: texture times colour.
+VARYING vec4 tint;
+VARYING vec2 texel;
+
+#ifdef VERTEX
+uniform vec4 _Color;
+
+void main() {
+  tint = color * _Color;
+  tint.rgb *= tint.a;
+#ifdef ADDITIVE
+  tint.a = 0.0;
+#endif
+  texel = uv;
+  gl_Position = viewProjection * vec4(position, 1.0);
+}
+#else
+uniform float _EffectAmount;
+
+void main() {
+  fragment = tint;
+#ifdef TEXTURED
+  fragment *= texture(_MainTex, texel);
+#endif
+#ifdef GRAYSCALE
+  fragment.rgb = mix(fragment.rgb, vec3(Luminance(fragment.rgb)), _EffectAmount);
+#endif
+}
+#endif

@@ -1,0 +1,35 @@
+// Draws the scene with OpenGL ES 3.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace shelvora {
+
+/// The host makes one once a context is current, and ends it before the context. The window needs a depth buffer of
+/// 24 bits and a stencil buffer of 8, and no multisampling: on a GPU the renderer sees to that itself.
+class Renderer {
+ public:
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  ~Renderer();
+
+  /// Whether the processor does the drawing, in which case there is no multisampling.
+  bool IsSoftware() const;
+  /// Whether DebugLines are shown. Off unless a developer's tool sets it.
+  void SetShowDebugLines(bool show);
+
+  /// Draws all cameras into `viewport`, in pixels from the window's bottom left, and the rest of the window black.
+  /// A picture or shader that turns out broken is reported once and left out.
+  void Draw(const Rect& viewport);
+  /// The viewport as it was last drawn. Call before the window's buffers are swapped.
+  Bitmap ReadPixels() const;
+  void SavePng(const std::filesystem::path& file) const { WritePng(ReadPixels(), file); }
+
+ private:
+  class Backend;
+  std::unique_ptr<Backend> _backend;
+};
+
+}  // namespace shelvora

@@ -1,0 +1,52 @@
+// Pictures that can be drawn: "<path>.svg", ".png" or ".jpg", or pixels that the program makes.
+#pragma once
+
+#include "engine/assets/resources.h"
+#include "engine/render/bitmap.h"
+
+namespace shelvora {
+
+/// Needs no display. An SVG is only rasterised when it is drawn or hit-tested, so it is cheap to load.
+class Texture : public Owner {
+ public:
+  static Asset<Texture> Load(const std::string& path);
+  /// From the bytes of a picture file of any of the three kinds. Throws ResourceError, naming `file`.
+  static Asset<Texture> Decode(std::string bytes, const std::filesystem::path& file);
+
+  Texture() = default;
+  explicit Texture(Bitmap bitmap);
+
+  /// In UI units, which for anything but an SVG are its pixels.
+  Vec2 Size() const { return _size; }
+  /// The left, bottom, right and top slices in UI units, from an SVG's "data-border".
+  Vec4 Border() const { return _border; }
+  /// From 0 to 1. (0, 0) is the top left.
+  float AlphaAt(Vec2 uv) const;
+  /// Overwrites the pixels from (x, y) rightwards and down. Throws unless they all lie in a texture made of pixels.
+  void Write(int x, int y, const Bitmap& region);
+
+  // For the renderer.
+
+  bool IsVector() const { return !_svg.empty(); }
+  /// The picture of an SVG, at so many pixels to the UI unit.
+  Bitmap Rasterise(float density) const;
+  /// The picture of any other texture.
+  const Bitmap& Pixels() const { return _bitmap; }
+  /// Counts the calls of Write.
+  std::uint32_t Revision() const { return _revision; }
+  /// The first row written since that revision, and the row after the last.
+  std::pair<int, int> RowsWrittenSince(std::uint32_t revision) const;
+
+ private:
+  void ReadSvgHeader();
+
+  std::filesystem::path _file;
+  std::string _svg;
+  Vec2 _size{0};
+  Vec4 _border{0};
+  mutable Bitmap _bitmap;  // of an SVG, made by the first hit test
+  std::uint32_t _revision = 0;
+  std::vector<std::uint32_t> _rowRevisions;
+};
+
+}  // namespace shelvora
