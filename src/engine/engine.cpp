@@ -1,11 +1,15 @@
 #include "engine/engine.h"
 
+#include "engine/application.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/game_time.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/storage/prefs.h"
 
 namespace shelvora {
 
@@ -18,6 +22,8 @@ std::vector<std::filesystem::path> ShippedResourceFolders() {
 Engine::Engine(const EngineSetup& setup) {
   Device::Start(setup.device);
   Time::Start(setup.clock);
+  Prefs::Start(setup.dataFolder);
+  Application::Start(setup.dataFolder);
   Random::Start(setup.seed);
   Resources::Start(setup.resourceFolders);
 }
@@ -28,8 +34,11 @@ Engine::~Engine() {
   Scene::Clear();
   Tweens::Stop();
 
+  HttpRequest::DropAll();
+  Audio::Stop();
   Resources::Stop();
   Device::Stop();
+  Prefs::Stop();
 }
 
 void Engine::Frame(float seconds) {
@@ -38,6 +47,7 @@ void Engine::Frame(float seconds) {
 
   // Answers from outside.
   Device::DeliverPosted();
+  HttpRequest::PollAll();
   Resources::FinishLoads();
 
   Scene::RunFirstFrames();
@@ -57,6 +67,7 @@ void Engine::Frame(float seconds) {
 
   // The frame's results settle.
   Scene::DestroyDoomed();
+  Prefs::EndFrame();
 }
 
 void Engine::SetPaused(bool paused) {

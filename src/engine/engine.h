@@ -28,6 +28,7 @@ std::vector<std::filesystem::path> ShippedResourceFolders();
 /// There is one at a time; the engine's services work while it exists.
 class Engine {
  public:
+  /// Throws, with a message for the player, when the data folder is in use or its save cannot be read.
   explicit Engine(const EngineSetup& setup);
   Engine(const Engine&) = delete;
   /// Quits in good order: the pause and quit notices, every teardown, and the last flush.
