@@ -8,8 +8,8 @@
 #include "engine/device/input.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tweens.h"
 #include "engine/storage/prefs.h"
+#include "engine/tween/tweens.h"
 
 namespace shelvora {
 
@@ -37,8 +37,8 @@ Engine::~Engine() {
   HttpRequest::DropAll();
   Audio::Stop();
   Resources::Stop();
-  Device::Stop();
   Prefs::Stop();
+  Device::Stop();
 }
 
 void Engine::Frame(float seconds) {

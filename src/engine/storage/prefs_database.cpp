@@ -48,9 +48,7 @@ Connection Open(const fs::path& file, std::string_view options) {
 
 class Statement {
  public:
-  Statement(sqlite3* connection, const char* sql) {
-    Check(sqlite3_prepare_v2(connection, sql, -1, &_handle, nullptr));
-  }
+  Statement(sqlite3* connection, const char* sql) { Check(sqlite3_prepare_v2(connection, sql, -1, &_handle, nullptr)); }
   Statement(const Statement&) = delete;
   ~Statement() { sqlite3_finalize(_handle); }
 
