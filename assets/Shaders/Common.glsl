@@ -5,6 +5,7 @@ precision highp float;
 uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
+uniform vec2 viewportOrigin;
 uniform vec2 viewportSize;
 uniform vec3 cameraPosition;
 uniform vec3 cameraForward;
@@ -18,8 +19,7 @@ uniform vec3 fogColor;
 uniform vec2 fogRange;
 
 uniform sampler2D _MainTex;
-uniform sampler2D shadowMap;
-uniform mat4 toShadowMap;
+uniform sampler2D shadowMap;  // covers the viewport
 uniform vec3 shadowColor;
 
 #ifdef VERTEX

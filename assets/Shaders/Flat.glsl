@@ -17,10 +17,12 @@ void main() {
 #else
 uniform float _EffectAmount;
 
+const float kSharpening = -0.6;  // a picture at half its size is still read from its largest level
+
 void main() {
   fragment = tint;
 #ifdef TEXTURED
-  fragment *= texture(_MainTex, texel);
+  fragment *= texture(_MainTex, texel, kSharpening);
 #endif
 #ifdef GRAYSCALE
   fragment.rgb = mix(fragment.rgb, vec3(Luminance(fragment.rgb)), _EffectAmount);

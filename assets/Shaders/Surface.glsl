@@ -10,9 +10,6 @@ VARYING float opacity;
 #ifdef TEXTURED
 VARYING vec2 texel;
 #endif
-#ifdef SHADOWS
-VARYING vec2 shadowTexel;
-#endif
 
 #ifdef VERTEX
 uniform vec4 _Color;
@@ -59,9 +56,6 @@ void main() {
 #ifdef TEXTURED
   texel = uv;
 #endif
-#ifdef SHADOWS
-  shadowTexel = (toShadowMap * world).xy;
-#endif
   gl_Position = viewProjection * world;
 }
 #else
@@ -78,7 +72,7 @@ void main() {
   base.rgb = mix(base.rgb, Luminance(base.rgb) * vec3(0.86, 0.5, 0.48), _EffectAmount);
 #endif
 #ifdef SHADOWS
-  base.rgb *= mix(vec3(1.0), shadowColor, texture(shadowMap, shadowTexel).r);
+  base.rgb *= mix(vec3(1.0), shadowColor, texture(shadowMap, (gl_FragCoord.xy - viewportOrigin) / viewportSize).r);
 #endif
   fragment = base + vec4(over * base.a, 0.0);
 #endif

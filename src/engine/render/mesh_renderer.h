@@ -24,7 +24,7 @@ class MeshRenderer : public Component {
 
   bool CastsShadows() const { return _castShadows; }
   void SetCastShadows(bool cast) { _castShadows = cast; }
-  /// Meant for the ground: shadows fall on it from all that lies nearer to the light. Off unless set.
+  /// Meant for the ground: shadows fall on the plane of its flattest side. Off unless set; three at most do.
   bool ReceivesShadows() const { return _receiveShadows; }
   void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
 

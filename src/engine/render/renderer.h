@@ -7,20 +7,22 @@
 
 namespace shelvora {
 
-/// The host makes one once a context is current, and ends it before the context. The window needs a depth buffer of
-/// 24 bits and a stencil buffer of 8, and no multisampling: on a GPU the renderer sees to that itself.
+/// The host makes one once a context is current, while the engine runs, and ends it before the context. The window
+/// needs a depth buffer of 24 bits and a stencil buffer of 8, and no multisampling: on a GPU the renderer sees to that
+/// itself.
 class Renderer {
  public:
   Renderer();
   Renderer(const Renderer&) = delete;
   ~Renderer();
 
-  /// Whether the processor does the drawing, in which case there is no multisampling.
+  /// Whether the processor does the drawing, in which case multisampling starts off.
   bool IsSoftware() const;
+  void SetMultisampling(bool on);
   /// Whether DebugLines are shown. Off unless a developer's tool sets it.
   void SetShowDebugLines(bool show);
 
-  /// Draws all cameras into `viewport`, in pixels from the window's bottom left, and the rest of the window black.
+  /// Draws all cameras into the centred `viewport`, in pixels from the window's bottom left; the rest is black.
   /// A picture or shader that turns out broken is reported once and left out.
   void Draw(const Rect& viewport);
   /// The viewport as it was last drawn. Call before the window's buffers are swapped.

@@ -1,0 +1,61 @@
+#include "engine/render/gl/flat_pass.h"
+
+#include <algorithm>
+
+#include "engine/device/screen.h"
+
+namespace shelvora {
+namespace {
+
+void Clip(const std::optional<Rect>& clip, const DrawTarget& target) {
+  GlSwitch(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  const auto toTarget = [&](Vec2 point) {
+    return glm::ivec2(glm::round(glm::clamp(point / Screen::Size(), 0.f, 1.f) * Vec2(target.size)));
+  };
+  const glm::ivec2 min = toTarget(clip->min);
+  const glm::ivec2 size = glm::max(toTarget(clip->Max()) - min, 0);
+  glScissor(target.origin.x + min.x, target.origin.y + min.y, size.x, size.y);
+}
+
+bool HasOpaqueVertices(const DrawList& list, const DrawList::Batch& batch) {
+  return std::ranges::all_of(std::span(list.Indices()).subspan(batch.firstIndex, batch.indexCount),
+                             [&](std::uint32_t index) { return list.Vertices()[index].color.a >= 1; });
+}
+
+}  // namespace
+
+FlatPass::FlatPass(GpuCache& cache) : _cache(cache), _plainShader(RequireShader("UI/Default")) {
+  glBindVertexArray(_layout);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+  SetAttribute(kPositionAttribute, 3, sizeof(FlatVertex), offsetof(FlatVertex, position));
+  SetAttribute(kUvAttribute, 2, sizeof(FlatVertex), offsetof(FlatVertex, uv));
+  SetAttribute(kColorAttribute, 4, sizeof(FlatVertex), offsetof(FlatVertex, color));
+}
+
+void FlatPass::Draw(const DrawList& list, const View& view) {
+  if (list.Batches().empty()) return;
+  glBindVertexArray(_layout);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::span(list.Vertices()).size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices()).size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+
+  const Program* current = nullptr;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const auto& [texture, material, clip] = batch.paint;
+    Program* program = _cache.ProgramOf(material ? material->GetShader() : *_plainShader, {.textured = !!texture});
+    if (!program) continue;
+    if (std::exchange(current, program) != program) program->Use(view);
+    program->SetProperties(material ? material->Properties() : _plainShader->defaults);
+    const bool opaqueTexture = !texture || _cache.Bind(*texture, TextureUse::Flat).IsOpaque();
+    // Blending a backdrop that hides everything is the dearest thing on most screens.
+    GlSwitch(GL_BLEND, material || !opaqueTexture || !HasOpaqueVertices(list, batch));
+    Clip(clip, view.target);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace shelvora

@@ -1,0 +1,23 @@
+// A mesh's vertices on the graphics device.
+#pragma once
+
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/mesh.h"
+
+namespace shelvora {
+
+class GpuMesh {
+ public:
+  /// Draws a part of the mesh with the current program, after bringing the vertices up to date.
+  void Draw(const Mesh& mesh, const MeshData::Part& part);
+
+ private:
+  void Upload(const Mesh& mesh);
+
+  GlVertexArray _layout;
+  GlBuffer _vertices;
+  GlBuffer _indices;
+  std::optional<std::uint32_t> _revision;
+};
+
+}  // namespace shelvora

@@ -1,0 +1,74 @@
+#include "engine/render/gl/gpu_texture.h"
+
+#include <span>
+
+namespace shelvora {
+namespace {
+
+/// Icons, up to so many UI units a side, are often shown larger than they were drawn.
+constexpr float kLargestIcon = 200;
+constexpr float kIconZoom = 2;
+/// A floor's picture is stretched over more than the screen.
+constexpr float kMeshZoom = 1.5f;
+/// Pictures with more pixels than this fill the screen, and are never shown small.
+constexpr std::size_t kMostMipmappedPixels = 500'000;
+
+float ZoomOf(const Texture& texture, TextureUse use) {
+  if (use == TextureUse::OnMesh) return kMeshZoom;
+  const bool isIcon = std::max(texture.Size().x, texture.Size().y) <= kLargestIcon && texture.Border() == Vec4(0);
+  return isIcon ? kIconZoom : 1;
+}
+
+void Premultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == 255) continue;
+    pixel.r = (pixel.r * pixel.a + 127) / 255;
+    pixel.g = (pixel.g * pixel.a + 127) / 255;
+    pixel.b = (pixel.b * pixel.a + 127) / 255;
+  }
+}
+
+bool CoversAll(const Bitmap& bitmap) {
+  for (const Pixel& pixel : bitmap.pixels) {
+    if (pixel.a != 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
+  glBindTexture(GL_TEXTURE_2D, _name);
+  const float wanted = texture.IsVector() ? density * ZoomOf(texture, use) : 1;
+  if (std::exchange(_density, wanted) != wanted) {
+    Bitmap bitmap(1, 1);
+    Errors::Guard("drawing", [&] { bitmap = texture.IsVector() ? texture.Rasterise(wanted) : texture.Pixels(); });
+    Upload(std::move(bitmap), /*repeats=*/use == TextureUse::OnMesh && !texture.IsVector());
+  }
+  if (_revision != texture.Revision()) UploadWrittenRows(texture);
+}
+
+void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
+  _opaque = CoversAll(bitmap);
+  if (!_opaque) Premultiply(bitmap.pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+  const bool mipmapped = bitmap.pixels.size() <= kMostMipmappedPixels || repeats;
+  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void GpuTexture::UploadWrittenRows(const Texture& texture) {
+  const Bitmap& bitmap = texture.Pixels();
+  const auto [first, end] = texture.RowsWrittenSince(std::exchange(_revision, texture.Revision()));
+  std::vector<Pixel> rows(bitmap.pixels.begin() + first * bitmap.width, bitmap.pixels.begin() + end * bitmap.width);
+  Premultiply(rows);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // Smaller levels would have to be made anew after each write.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  _opaque = false;
+}
+
+}  // namespace shelvora

@@ -1,0 +1,28 @@
+// A texture's pixels on the graphics device.
+#pragma once
+
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/texture.h"
+
+namespace shelvora {
+
+enum class TextureUse { Flat, OnMesh };
+
+/// Holds colours multiplied by their alpha, so that filtering draws no dark fringe round a shape.
+class GpuTexture {
+ public:
+  /// Binds the texture, after bringing it up to date. `density` is the screen's pixels to the UI unit.
+  void Bind(const Texture& texture, TextureUse use, float density);
+  bool IsOpaque() const { return _opaque; }
+
+ private:
+  void Upload(Bitmap bitmap, bool repeats);
+  void UploadWrittenRows(const Texture& texture);
+
+  GlTexture _name;
+  float _density = 0;  // 0 until the first upload
+  std::uint32_t _revision = 0;
+  bool _opaque = false;
+};
+
+}  // namespace shelvora

@@ -1,0 +1,121 @@
+#include "engine/render/gl/mesh_pass.h"
+
+#include <algorithm>
+
+namespace shelvora {
+namespace {
+
+/// The four sides of what a camera sees.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    _sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+    for (Vec4& side : _sides) side /= glm::length(Vec3(side));
+  }
+
+  bool Touches(Vec4 center, float radius) const {
+    return std::ranges::all_of(_sides, [&](const Vec4& side) { return glm::dot(side, center) > -radius; });
+  }
+
+ private:
+  std::array<Vec4, 4> _sides;
+};
+
+void SetDepthTest(const Material& material) {
+  const auto& floats = material.Properties().floats;
+  const auto given = floats.find("_ZTest");
+  const int code =
+      given != floats.end() ? static_cast<int>(given->second) : static_cast<int>(CompareFunction::LessEqual);
+  GlSwitch(GL_DEPTH_TEST, code != static_cast<int>(CompareFunction::Disabled));
+  // OpenGL numbers the comparisons in the same order.
+  glDepthFunc(std::clamp(GL_NEVER + code - static_cast<int>(CompareFunction::Never), GL_NEVER, GL_ALWAYS));
+}
+
+void SetPipeline(const Material& material) {
+  const RenderPass pass = material.GetShader().pass;
+  const bool opaque = pass <= RenderPass::Background;
+  const bool marks = pass == RenderPass::OutlineMask;
+  SetDepthTest(material);
+  glDepthMask(opaque);
+  GlSwitch(GL_BLEND, !opaque);
+  GlSwitch(GL_CULL_FACE, !material.GetShader().twoSided);
+  glColorMask(!marks, !marks, !marks, !marks);
+  // The fill marks its pixels too, so that a translucent outline covers each only once.
+  GlSwitch(GL_STENCIL_TEST, pass >= RenderPass::OutlineMask);
+  glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void ResetPipeline() {
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_STENCIL_TEST}) glDisable(capability);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+}  // namespace
+
+void MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& view) {
+  Collect(renderers, view);
+  _program = nullptr;
+  for (const Item& item : _items) DrawItem(item, view);
+  ResetPipeline();
+}
+
+void MeshPass::Collect(std::span<const MeshRenderer* const> renderers, const View& view) {
+  const Frustum frustum(view.viewProjection);
+  _items.clear();
+  for (const MeshRenderer* renderer : renderers) {
+    const Mesh& mesh = *renderer->SharedMesh();
+    const Mat4& world = renderer->Object()->WorldMatrix();
+    const glm::mat3 axes(world);
+    const Vec4 center = world * Vec4((mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f, 1);
+    const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    if (scale == 0 || !frustum.Touches(center, scale * glm::distance(mesh.BoundsMin(), mesh.BoundsMax()) / 2)) continue;
+
+    const float depth = glm::dot(Vec3(center), view.forward);
+    for (const Asset<Material>& material : renderer->SharedMaterials()) {
+      if (!material) continue;
+      // What is near and opaque goes first, and spares the shading of all that it hides.
+      const RenderPass pass = material->GetShader().pass;
+      const float order = pass == RenderPass::Transparent ? -depth : depth;
+      _items.push_back({pass, order, glm::determinant(axes) < 0, renderer, material.get()});
+    }
+  }
+  std::ranges::stable_sort(
+      _items, [](const Item& a, const Item& b) { return a.pass != b.pass ? a.pass < b.pass : a.order < b.order; });
+}
+
+void MeshPass::DrawItem(const Item& item, const View& view) {
+  const Material& material = *item.material;
+  const Mesh& mesh = *item.renderer->SharedMesh();
+  const Asset<Texture> mainTexture = material.MainTexture();
+  const GLuint shadowMap = _shadows.MapOf(*item.renderer);
+  if (shadowMap != 0) {
+    glActiveTexture(GL_TEXTURE0 + kShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+  }
+  glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+
+  for (const MeshData::Part& part : mesh.Data().parts) {
+    const Texture* texture = mainTexture ? mainTexture.get() : part.texture.get();
+    Program* program =
+        _cache.ProgramOf(material.GetShader(),
+                         {.textured = !!texture, .fog = view.fog && material.TakesFog(), .shadows = shadowMap != 0});
+    if (!program) continue;
+    if (std::exchange(_program, program) != program) {
+      program->Use(view);
+      _material = nullptr;
+    }
+    if (std::exchange(_material, &material) != &material) {
+      program->SetProperties(material.Properties());
+      SetPipeline(material);
+    }
+    if (texture) _cache.Bind(*texture, TextureUse::OnMesh);
+    program->SetModel(item.renderer->Object()->WorldMatrix());
+    _cache.Draw(mesh, part);
+  }
+}
+
+}  // namespace shelvora

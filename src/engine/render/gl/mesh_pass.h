@@ -1,0 +1,36 @@
+// Draws mesh renderers.
+#pragma once
+
+#include "engine/render/gl/shadow_pass.h"
+
+namespace shelvora {
+
+class MeshPass {
+ public:
+  MeshPass(GpuCache& cache, const ShadowPass& shadows) : _cache(cache), _shadows(shadows) {}
+
+  /// Draws those that are in view, over cleared depth and stencil buffers.
+  void Draw(std::span<const MeshRenderer* const> renderers, const View& view);
+
+ private:
+  /// A renderer with one of its materials.
+  struct Item {
+    RenderPass pass;
+    float order;
+    bool mirrored;
+    const MeshRenderer* renderer;
+    const Material* material;
+  };
+
+  void Collect(std::span<const MeshRenderer* const> renderers, const View& view);
+  void DrawItem(const Item& item, const View& view);
+
+  GpuCache& _cache;
+  const ShadowPass& _shadows;
+  std::vector<Item> _items;
+  // What the last item left set up.
+  const Program* _program = nullptr;
+  const Material* _material = nullptr;
+};
+
+}  // namespace shelvora

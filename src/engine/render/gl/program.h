@@ -1,0 +1,51 @@
+// Compiled shaders.
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include "engine/render/gl/view.h"
+#include "engine/render/material.h"
+
+namespace shelvora {
+
+// As "Shaders/Common.glsl" numbers them.
+enum Attribute : GLuint { kPositionAttribute, kUvAttribute, kColorAttribute, kNormalAttribute, kChannel3Attribute };
+enum TextureUnit : GLint { kMainTextureUnit, kShadowMapUnit };
+
+/// Feeds the attribute from floats in the bound vertex buffer.
+void SetAttribute(Attribute attribute, int floats, std::size_t stride, std::size_t offset);
+
+/// What a shader is compiled with.
+struct ShaderFeatures {
+  bool textured = false;
+  bool fog = false;
+  bool shadows = false;
+
+  auto operator<=>(const ShaderFeatures&) const = default;
+};
+
+class Program {
+ public:
+  /// Throws ResourceError with the compiler's message.
+  Program(const Shader& shader, ShaderFeatures features);
+  Program(const Program&) = delete;
+  ~Program() { glDeleteProgram(_name); }
+
+  /// Makes this the current program, for which the setters below are.
+  void Use(const View& view);
+  void SetProperties(const ShaderProperties& properties);
+  void SetModel(const Mat4& model) const;
+  void SetMatrix(std::string_view name, const Mat4& value);
+
+ private:
+  GLint Location(std::string_view name);
+  void SetVector(std::string_view name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
+
+  GLuint _name = 0;
+  GLint _model = -1;
+  GLint _normalMatrix = -1;
+  std::map<std::string, GLint, std::less<>> _locations;
+};
+
+}  // namespace shelvora

@@ -1,0 +1,150 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/debug_lines.h"
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/multisample_buffer.h"
+#include "engine/render/particle_system.h"
+
+namespace shelvora {
+namespace {
+
+constexpr float kReferenceHeight = 1280;
+constexpr GLbitfield kDepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+void Clear(const Color& color, GLbitfield alsoBuffers = 0) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | alsoBuffers);
+}
+
+/// Leaves the bars beside the target alone.
+void ClearInside(const DrawTarget& target, const Color& color) {
+  GlSwitch(GL_SCISSOR_TEST, target.origin != glm::ivec2(0));
+  glScissor(target.origin.x, target.origin.y, target.size.x, target.size.y);
+  Clear(color);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<const MeshRenderer*> RenderersOf(const Camera& camera) {
+  std::vector<const MeshRenderer*> renderers;
+  for (const Ref<MeshRenderer>& renderer : MeshRenderer::All()) {
+    if (renderer->SharedMesh() && camera.Sees(renderer->Object()->Layer())) renderers.push_back(renderer.Get());
+  }
+  return renderers;
+}
+
+/// Adds each line as a strip two pixels wide.
+void AddDebugLines(DrawList& list, const Camera& camera) {
+  static constexpr std::uint32_t kIndices[] = {0, 1, 2, 2, 3, 0};
+  for (const auto& [from, to, color] : DebugLines::OfThisFrame()) {
+    const Vec3 start = camera.WorldToScreen(from);
+    const Vec3 end = camera.WorldToScreen(to);
+    if (start.z <= 0 || end.z <= 0 || Vec2(start) == Vec2(end)) continue;
+    const Vec3 side = glm::normalize(Vec3(start.y - end.y, end.x - start.x, 0));
+    std::vector<FlatVertex> corners;
+    for (const Vec3 corner : {start - side, start + side, end + side, end - side}) {
+      corners.push_back({camera.ScreenToWorld(corner), Vec2(0), color});
+    }
+    list.Add({}, corners, kIndices, Mat4(1));
+  }
+}
+
+}  // namespace
+
+class Renderer::Backend {
+ public:
+  void Draw(const DrawTarget& viewport);
+  Bitmap ReadPixels() const;
+
+  bool multisampling = false;
+  bool showDebugLines = false;
+
+ private:
+  void DrawCameras(const DrawTarget& target);
+  void DrawFlat(const Camera& camera, const View& view);
+
+  GpuCache _cache;
+  ShadowPass _shadows{_cache};
+  MeshPass _meshes{_cache, _shadows};
+  FlatPass _flat{_cache};
+  DrawList _list;
+  std::optional<MultisampleBuffer> _samples;
+  DrawTarget _window;
+};
+
+void Renderer::Backend::Draw(const DrawTarget& viewport) {
+  _window = viewport;
+  _cache.BeginFrame(viewport.size.y / kReferenceHeight);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (!multisampling) return DrawCameras(_window);
+
+  if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
+  DrawCameras(_samples->Target());
+  _window.Bind();
+  Clear(kBlack);
+  _samples->CopyTo(_window);
+}
+
+void Renderer::Backend::DrawCameras(const DrawTarget& target) {
+  bool isCleared = false;
+  bool isDepthUsed = false;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    const View view(*camera, target);
+    const std::vector<const MeshRenderer*> renderers = RenderersOf(*camera);
+    // Shadows come before the clearing: leaving a framebuffer makes a device finish all that it was given.
+    _shadows.Draw(renderers, view);
+    if (!std::exchange(isCleared, true)) Clear(kBlack, kDepthAndStencil);
+    if (camera->ClearColor()) ClearInside(target, *camera->ClearColor());
+    if (!renderers.empty()) {
+      if (std::exchange(isDepthUsed, true)) glClear(kDepthAndStencil);
+      _meshes.Draw(renderers, view);
+    }
+    DrawFlat(*camera, view);
+  }
+  if (isCleared) return;
+  target.Bind();
+  Clear(kBlack);
+}
+
+void Renderer::Backend::DrawFlat(const Camera& camera, const View& view) {
+  _list.Clear();
+  for (const Ref<ParticleSystem>& system : ParticleSystem::AllInWorld()) {
+    if (camera.Sees(system->Object()->Layer())) system->DrawInWorld(_list, camera.Object()->Rotation());
+  }
+  if (showDebugLines && camera.Sees(0)) AddDebugLines(_list, camera);
+  for (const Ref<Overlay>& overlay : camera.Overlays()) Errors::Guard("drawing", [&] { overlay->DrawOverlay(_list); });
+  _flat.Draw(_list, view);
+}
+
+Bitmap Renderer::Backend::ReadPixels() const {
+  Bitmap bitmap(_window.size.x, _window.size.y);
+  glReadPixels(_window.origin.x, _window.origin.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+  for (int y = 0; y < bitmap.height / 2; ++y) {
+    std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+  }
+  for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+  return bitmap;
+}
+
+Renderer::Renderer() : _backend(std::make_unique<Backend>()) { SetMultisampling(!IsSoftware()); }
+Renderer::~Renderer() = default;
+
+bool Renderer::IsSoftware() const {
+  const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                             [&](const char* name) { return device.find(name) != device.npos; });
+}
+
+void Renderer::SetMultisampling(bool on) { _backend->multisampling = on; }
+void Renderer::SetShowDebugLines(bool show) { _backend->showDebugLines = show; }
+
+void Renderer::Draw(const Rect& viewport) {
+  _backend->Draw({0, glm::round(viewport.min), glm::max(glm::round(viewport.size), 1.f)});
+}
+
+Bitmap Renderer::ReadPixels() const { return _backend->ReadPixels(); }
+
+}  // namespace shelvora

@@ -1,0 +1,37 @@
+// Soft shadows on the ground. In place of drawing every mesh twice, a few blobs for each are projected on the
+// receiver's plane and drawn, as the camera sees them, into a small picture that the receiver darkens itself by.
+#pragma once
+
+#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace shelvora {
+
+class ShadowPass {
+ public:
+  explicit ShadowPass(GpuCache& cache);
+
+  /// Draws a map for each of the first few receivers among the renderers, and binds the view's target again.
+  void Draw(std::span<const MeshRenderer* const> renderers, const View& view);
+  /// The texture that the last Draw made for the renderer, or 0.
+  GLuint MapOf(const MeshRenderer& renderer) const;
+
+ private:
+  struct Map {
+    void BindAndClear(glm::ivec2 wantedSize);
+
+    GlTexture texture;
+    GlFramebuffer framebuffer;
+    glm::ivec2 size{0};
+  };
+
+  void DrawBlobs(std::span<const MeshRenderer* const> renderers, const MeshRenderer& receiver, const View& view);
+
+  GpuCache& _cache;
+  Asset<Shader> _shader;
+  PerOwner<std::optional<Mesh>> _blobs;
+  std::vector<const MeshRenderer*> _receivers;
+  std::vector<Map> _maps;  // in the order of the receivers
+};
+
+}  // namespace shelvora
