@@ -1,0 +1,59 @@
+#include "framework/res_mgr.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/application.h"
+
+namespace shelvora {
+namespace {
+
+std::map<std::string, Asset<SpriteAtlas>> atlases;
+
+std::optional<std::filesystem::path> FindLocalCopy(const std::string& fileName) {
+  const std::filesystem::path file = Application::DataFolder() / Application::Version() / fileName;
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(file, ignored) ? std::optional(file) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ResMgr::LoadText(const std::string& sFile, const std::string& type) {
+  if (const auto copy = FindLocalCopy(sFile + type)) return ReadWholeFile(*copy);
+  const Asset<TextAsset> packaged = Load<TextAsset>(sFile);
+  return packaged ? std::optional(packaged->text) : std::nullopt;
+}
+
+void ResMgr::ReadJsonText(const std::string& sFile,
+                          const std::function<void(std::string_view, std::string_view)>& read) {
+  const std::string readPath = funcGetRealityPath ? funcGetRealityPath(sFile) : sFile;
+  if (const auto copy = FindLocalCopy(readPath + ".json")) {
+    try {
+      return read(ReadWholeFile(*copy), copy->string());
+    } catch (const std::runtime_error& error) {
+      // A bad download would otherwise stop every start from now on.
+      Log::Write(LogLevel::Warning, fmt::format("{}; using the packaged table", error.what()));
+    }
+  }
+  for (const std::string& path : {readPath, sFile}) {
+    if (const Asset<TextAsset> packaged = Load<TextAsset>(path)) return read(packaged->text, path + ".json");
+  }
+}
+
+Asset<Sprite> ResMgr::LoadSprite(const std::string& sFile) { return Load<Sprite>(sFile); }
+Asset<Sprite> ResMgr::LoadAssetSprite(const std::string& sFile) { return Load<Sprite>(sFile); }
+
+void ResMgr::LoadAtlas(const std::string& spriteAtlasPath) {
+  if (!atlases.contains(spriteAtlasPath)) atlases.emplace(spriteAtlasPath, Load<SpriteAtlas>(spriteAtlasPath));
+}
+
+Asset<Sprite> ResMgr::LoadAtlasSprite(const std::string& spriteAtlasPath, const std::string& spriteName) {
+  LoadAtlas(spriteAtlasPath);
+  const Asset<SpriteAtlas>& atlas = atlases.at(spriteAtlasPath);
+  return atlas ? atlas->Find(spriteName) : nullptr;
+}
+
+void ResMgr::DeleteAtlas(const std::string& spriteAtlasPath) { atlases.erase(spriteAtlasPath); }
+
+}  // namespace shelvora
