@@ -60,7 +60,7 @@ void Initialize();
 
 }  // namespace base_const
 
-/// The tiers of gift offers. Each text holds a number for each tier, joined by "|"; an empty one turns its rule off.
+/// The tiers of gift offers. Each text holds an item for each tier, joined by "|"; an empty one turns its rule off.
 namespace gift_const {
 
 inline int giftStallsMin = 0;
@@ -68,7 +68,7 @@ inline int giftStallsMax = 0;
 inline int giftStallsDefault = 0;
 inline std::string giftStallsUpCondition;  ///< Purchases that raise the tier.
 inline std::string giftStallsDownTime;     ///< Hours after which the tier falls.
-inline std::string giftStallsUpDirectly;   ///< Dollars of one purchase that raise the tier.
+inline std::string giftStallsUpDirectly;   ///< Items "dollars,tier": a dearer purchase lifts to that tier.
 inline int showGiftButtonNum = 0;
 
 void Initialize();
