@@ -3,7 +3,7 @@
 
 #include "data/center/db_collections.h"
 #include "data/config/rows.h"
-#include "toolkit/DATETIME"
+#include "toolkit/time/date_time.h"
 
 namespace shelvora {
 

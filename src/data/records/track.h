@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/center/data_model.h"
-#include "toolkit/DATETIME"
+#include "toolkit/time/date_time.h"
 
 namespace shelvora {
 
