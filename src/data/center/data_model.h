@@ -8,13 +8,13 @@
 #include "data/center/prefs_operator.h"
 
 /// Declares a record's field with its getter and its saving setter. What follows is public.
-#define DB_FIELD(Type, Name, key, initial, kinds)                                \
- private:                                                                        \
+#define DB_FIELD(Type, Name, key, initial, kinds)                                          \
+ private:                                                                                  \
   ::shelvora::DBField<Type> _field##Name{*this, key, kinds, [] { return Type(initial); }}; \
-                                                                                 \
- public:                                                                         \
-  const Type& Name() const { return _field##Name.Get(); }                      \
-  void Set##Name(Type value) { _field##Name.Set(std::move(value)); }           \
+                                                                                           \
+ public:                                                                                   \
+  const Type& Name() const { return _field##Name.Get(); }                                  \
+  void Set##Name(Type value) { _field##Name.Set(std::move(value)); }                       \
   static_assert(true)
 
 namespace shelvora {
@@ -80,7 +80,8 @@ class DBField : public DBFieldBase {
  public:
   using MakeDefault = T (*)();
 
-  DBField(DataModel& record, std::string name, DBValueType kinds, MakeDefault makeDefault = [] { return T{}; })
+  DBField(
+      DataModel& record, std::string name, DBValueType kinds, MakeDefault makeDefault = [] { return T{}; })
       : DBFieldBase(record, std::move(name), kinds), _value(makeDefault()), _makeDefault(makeDefault) {}
 
   const T& Get() const { return _value; }

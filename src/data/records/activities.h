@@ -17,7 +17,10 @@ struct CollectBullionData {
   int Level = 1;
   bool LevelIsRandom = false;
 
-  void Fields(FieldList& fields) { ADD_FIELDS(fields, Issue, StartTime, EndTime, CoolingEndTime, ActivityState, BullionNumber, BullionNumberLevel, Level, LevelIsRandom); }
+  void Fields(FieldList& fields) {
+    ADD_FIELDS(fields, Issue, StartTime, EndTime, CoolingEndTime, ActivityState, BullionNumber, BullionNumberLevel,
+               Level, LevelIsRandom);
+  }
 };
 
 class BaseCollectBullion : public DataModel {
@@ -41,7 +44,9 @@ struct LuckyPrizeData {
   int ActivityState = 0;
   int RewardIndex = 0;
 
-  void Fields(FieldList& fields) { ADD_FIELDS(fields, Issue, StartTime, EndTime, CoolingEndTime, ActivityState, RewardIndex); }
+  void Fields(FieldList& fields) {
+    ADD_FIELDS(fields, Issue, StartTime, EndTime, CoolingEndTime, ActivityState, RewardIndex);
+  }
 };
 
 class BaseLuckyPrize : public DataModel {

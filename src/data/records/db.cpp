@@ -21,7 +21,10 @@ Record& Get() {
 
 }  // namespace
 
-void Init() { Create<shelvora::Account, shelvora::Bag, shelvora::Chest, shelvora::CollectBullion, shelvora::GiftStalls, shelvora::LuckyPrize, shelvora::Other, shelvora::Pig, shelvora::RoomDesign, shelvora::Track, shelvora::User>(); }
+void Init() {
+  Create<shelvora::Account, shelvora::Bag, shelvora::Chest, shelvora::CollectBullion, shelvora::GiftStalls,
+         shelvora::LuckyPrize, shelvora::Other, shelvora::Pig, shelvora::RoomDesign, shelvora::Track, shelvora::User>();
+}
 
 shelvora::Account& Account() { return Get<shelvora::Account>(); }
 shelvora::Bag& Bag() { return Get<shelvora::Bag>(); }

@@ -28,7 +28,7 @@ class BaseGiftStalls : public DataModel {
   DB_FIELD(int, StoredStalls, "stalls", 0, kLocal);  ///< The tier; 0 until one is set.
   /// When the tier steps down.
   DB_FIELD(std::string, RefreshTime, "refreshTime", NowText(), kLocal);
-  DB_FIELD(int, BuyCount, "buyCount", 0, kLocal);  ///< Purchases at this tier.
+  DB_FIELD(int, BuyCount, "buyCount", 0, kLocal);          ///< Purchases at this tier.
   DB_FIELD(int, OfflineDays, "offlineDays", 0, kLasting);  ///< The longest absence.
   DB_FIELD(std::string, LastLoseFocusTime, "lastLoseFocusTime", TodayText(), kLasting);
 

@@ -12,8 +12,8 @@ class BaseRoomDesign : public DataModel {
   /// From a part's id to its colour's.
   using RoomColors = OrderedMap<int, int>;
 
-  DB_FIELD(int, CurId, "curId", 0, kInMemory);  ///< The room being shown.
-  DB_FIELD(int, MaxId, "maxId", 1, kSyncedMax);  ///< The highest open room.
+  DB_FIELD(int, CurId, "curId", 0, kInMemory);     ///< The room being shown.
+  DB_FIELD(int, MaxId, "maxId", 1, kSyncedMax);    ///< The highest open room.
   DB_FIELD(int, NextId, "nextId", 1, kSyncedMax);  ///< The room to open next.
   /// By room id. Each room has a preference key of its own.
   DBDictionary<int, RoomColors> ColorIndex{*this, "colorIndex", kStoredByEntry};

@@ -15,9 +15,9 @@ class BaseUser : public DataModel {
   DB_FIELD(bool, BSound, "bSound", true, kSetting);
   DB_FIELD(bool, BVibrate, "bVibrate", true, kSetting);
 
-  DB_FIELD(int, MaxLv, "maxLv", 1, kSynced);  ///< The highest level reached, which is played next.
-  DB_FIELD(int, NewLv, "newLv", 0, kSynced);  ///< The level last set up.
-  DB_FIELD(int, CurLv, "curLv", 0, kInMemory);  ///< The level being played.
+  DB_FIELD(int, MaxLv, "maxLv", 1, kSynced);                     ///< The highest level reached, which is played next.
+  DB_FIELD(int, NewLv, "newLv", 0, kSynced);                     ///< The level last set up.
+  DB_FIELD(int, CurLv, "curLv", 0, kInMemory);                   ///< The level being played.
   DB_FIELD(int, SumStarLevel, "sumStarLevel", 0, kInMemoryMax);  ///< The stars of that level.
   DB_FIELD(int, WinStreak, "winStreak", 0, kSyncedMax);
   DB_FIELD(int, LevelDifficulty, "levelDifficulty", 0, kSynced);
