@@ -10,6 +10,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/input/pointer.h"
+#include "engine/ui/layout/layout.h"
 
 namespace shelvora {
 
@@ -32,6 +34,7 @@ Engine::~Engine() {
   SetPaused(true);
   Scene::NotifyQuit();
   Scene::Clear();
+  Pointer::Stop();
   Tweens::Stop();
 
   HttpRequest::DropAll();
@@ -55,6 +58,7 @@ void Engine::Frame(float seconds) {
   // The world moves.
 
   // The player acts.
+  Pointer::Update();
 
   // The game responds.
   Scene::Update();
@@ -67,6 +71,7 @@ void Engine::Frame(float seconds) {
 
   // The frame's results settle.
   Scene::DestroyDoomed();
+  Layout::Settle();
   Prefs::EndFrame();
 }
 
