@@ -35,7 +35,8 @@ std::vector<LayoutGroup::Placement> LinearLayoutGroup::ArrangeAlong(int axis) co
   const LayoutSize total = Measure(axis);
   const float room = InnerSize(axis) + Padding(axis);
   const float granted = std::clamp(room, total.min, total.preferred);
-  const float towardsPreferred = total.preferred > total.min ? (granted - total.min) / (total.preferred - total.min) : 0;
+  const float towardsPreferred =
+      total.preferred > total.min ? (granted - total.min) / (total.preferred - total.min) : 0;
   const float spare = total.flexible > 0 ? std::max(room - granted, 0.f) : 0;
 
   std::vector<Placement> placements;

@@ -10,7 +10,7 @@ namespace {
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr std::string_view kColorTag = "color=";
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"black", "#000000"}, {"blue", "#0000FF"},  {"green", "#008000"}, {"grey", "#808080"},
+    {"black", "#000000"},  {"blue", "#0000FF"}, {"green", "#008000"}, {"grey", "#808080"},
     {"orange", "#FFA500"}, {"red", "#FF0000"},  {"white", "#FFFFFF"}, {"yellow", "#FFFF00"}};
 
 char32_t TakeCharacter(std::string_view& text) {

@@ -82,7 +82,6 @@ void Text::BuildMesh(UiMesh& mesh) {
     _font->StartNewAtlas();
     if (!addAll()) Errors::Report(Object()->Path() + ": the text has more glyphs than an atlas holds");
   }
-  _atlas->Flush();
   if (hasBacking) BuildBacking(std::move(shapes));
 }
 

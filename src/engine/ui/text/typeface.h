@@ -25,7 +25,7 @@ struct GlyphLook {
 
 struct GlyphBitmap {
   glm::ivec2 size{0};
-  glm::ivec2 bottomLeft{0};           ///< Seen from the pen.
+  glm::ivec2 bottomLeft{0};            ///< Seen from the pen.
   std::vector<std::uint8_t> coverage;  ///< Row by row from the top.
 };
 
