@@ -53,6 +53,13 @@ void Text::SetFontSize(float size) {
   Reshape();
 }
 
+Vec2 Text::EndPosition() const {
+  const std::vector<TextLines::Line>& lines = Fitted().lines.lines;
+  Vec2 end(0, kBaseline - kLineHeight / 2);
+  for (std::size_t i = lines.back().begin; i < lines.back().end; ++i) end.x += Shaped().Glyphs()[i].glyph.advance;
+  return LineStart(lines.size() - 1) + end * Fitted().size;
+}
+
 LayoutSize Text::Measure(int axis) const {
   if (_text.empty()) return {};
   if (axis == 0) return {.preferred = Shaped().BreakLines(kNoLimit).width * _fontSize};
@@ -114,6 +121,16 @@ float Text::HeightOf(const TextLines& lines) const {
   return kLineHeight * (1 + _lineSpacing * static_cast<float>(lines.lines.size() - 1));
 }
 
+/// Where the line's baseline begins.
+Vec2 Text::LineStart(std::size_t line) const {
+  const Fit& fit = Fitted();
+  const Rect rect = LocalRect();
+  const Vec2 size = Vec2(fit.lines.lines[line].width, HeightOf(fit.lines)) * fit.size;
+  const Vec2 before = (rect.size - size) * RoomBefore(_alignment);
+  const float belowTop = (kBaseline + kLineHeight * _lineSpacing * static_cast<float>(line)) * fit.size;
+  return {rect.min.x + before.x, rect.Max().y - before.y - belowTop};
+}
+
 void Text::Reshape() {
   _shaped.reset();
   _fit.reset();
@@ -124,15 +141,13 @@ void Text::Reshape() {
 bool Text::AddGlyphs(UiMesh& mesh, float outlineWidth) const {
   mesh.Clear();
   const Fit& fit = Fitted();
-  const Rect rect = LocalRect();
-  const Vec2 roomBefore = RoomBefore(_alignment);
   const int pixelSize = std::clamp<int>(std::lround(fit.size * TexelsPerUnit(_pixelsPerUnit)), 1, kMaxPixelSize);
   const float unitsPerTexel = fit.size / pixelSize;
   const float stroke = std::round(outlineWidth / unitsPerTexel * 2) / 2;
 
-  Vec2 pen(0, rect.Max().y - (rect.size.y - HeightOf(fit.lines) * fit.size) * roomBefore.y - kBaseline * fit.size);
-  for (const TextLines::Line& line : fit.lines.lines) {
-    pen.x = rect.min.x + (rect.size.x - line.width * fit.size) * roomBefore.x;
+  for (std::size_t index = 0; index < fit.lines.lines.size(); ++index) {
+    const TextLines::Line& line = fit.lines.lines[index];
+    Vec2 pen = LineStart(index);
     for (const ShapedGlyph& shaped : std::span(Shaped().Glyphs()).subspan(line.begin, line.end - line.begin)) {
       const Vec2 origin = pen + shaped.glyph.offset * fit.size;
       pen.x += shaped.glyph.advance * fit.size;
@@ -143,7 +158,6 @@ bool Text::AddGlyphs(UiMesh& mesh, float outlineWidth) const {
       const Color color = style.color ? style.color->WithAlpha(style.color->a * Alpha()) : GetColor();
       mesh.AddRect({origin + entry->box.min * unitsPerTexel, entry->box.size * unitsPerTexel}, entry->uv, color);
     }
-    pen.y -= kLineHeight * _lineSpacing * fit.size;
   }
   return true;
 }

@@ -45,6 +45,8 @@ class Text : public Graphic, public LayoutSource {
   bool Overflows() const { return Fitted().overflows; }
   /// The characters that the font lacks, in UTF-8.
   std::string MissingCharacters() const { return EncodeUtf8(Shaped().Missing()); }
+  /// Halfway up the last line, behind its last character; in the space of the object.
+  Vec2 EndPosition() const;
   /// The width without wrapping, and the height at the present width; both at the full font size.
   LayoutSize Measure(int axis) const override;
 
@@ -67,6 +69,7 @@ class Text : public Graphic, public LayoutSource {
   const Fit& Fitted() const;
   Fit FitAt(float size, Vec2 box) const;
   float HeightOf(const TextLines& lines) const;
+  Vec2 LineStart(std::size_t line) const;
   void Reshape();
   bool AddGlyphs(UiMesh& mesh, float outlineWidth) const;
   void BuildBacking(UiMesh shapes);
