@@ -1,9 +1,12 @@
 #include "toolkit/math/mathematics_extend.h"
 
+#include "engine/render/debug_lines.h"
+
 namespace shelvora::MathematicsExtend {
 namespace {
 
 constexpr float kShortestDirection = 1e-5f;
+constexpr Color kGuideColor{0, 1, 0, 1};
 
 }  // namespace
 
@@ -56,9 +59,10 @@ int GetQuadrant(Vec3 selfDirection) {
   return isAhead ? 4 : 3;
 }
 
-Vec3 NOrderBezier(float t, std::vector<Vec3> p, [[maybe_unused]] bool isShowLine) {
+Vec3 NOrderBezier(float t, std::vector<Vec3> p, bool isShowLine) {
   for (; p.size() > 1; p.pop_back()) {
     for (std::size_t i = 1; i < p.size(); ++i) {
+      if (isShowLine) DebugLines::Draw(p[i - 1], p[i], kGuideColor);
       p[i - 1] = (1 - t) * p[i - 1] + t * p[i];
     }
   }
