@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/net/http.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
@@ -36,6 +37,7 @@ Engine::~Engine() {
   Scene::Clear();
   Pointer::Stop();
   Tweens::Stop();
+  Physics::Stop();
 
   HttpRequest::DropAll();
   Audio::Stop();
@@ -56,6 +58,7 @@ void Engine::Frame(float seconds) {
   Scene::RunFirstFrames();
 
   // The world moves.
+  Physics::Step(seconds);
 
   // The player acts.
   Pointer::Update();

@@ -16,9 +16,10 @@ constexpr float kWallDip = 0.05f;
 
 // A pile left to itself would creep and roll for a long time. So a body that has lain on something for a while is
 // braked, harder and harder, until it is still.
-constexpr float kBrakeStartSeconds = 0.8f;
-constexpr float kBrakeFullSeconds = 1.8f;
-constexpr float kFullBrakePerStep = 0.5f;
+constexpr float kBrakeStartSeconds = 1.1f;
+constexpr float kBrakeFullSeconds = 1.7f;
+/// A body this fast is tumbling or falling, and its brake is released.
+constexpr float kTumblingSpeed = 2.5f;
 
 // A body is calm while it stays this near to one pose. Speeds would not tell: overlaps are undone without any.
 constexpr float kCalmDistance = 0.04f;
@@ -69,7 +70,8 @@ void Body::Enter() {
   _reach = _collider->Reach() * LargestMagnitude(_build.scale);
 
   btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, _shape.get());
-  info.m_startWorldTransform = btTransform(ToBullet(_collider->Object()->Rotation()), ToBullet(_collider->WorldCenter()));
+  info.m_startWorldTransform =
+      btTransform(ToBullet(_collider->Object()->Rotation()), ToBullet(_collider->WorldCenter()));
   // Bullet multiplies the values of two bodies that touch, so a static one leaves the bounce to the other.
   info.m_friction = _rigidbody ? _rigidbody->_friction : kStaticFriction;
   info.m_restitution = _rigidbody ? _rigidbody->_bounce : 1;
@@ -78,7 +80,7 @@ void Body::Enter() {
     _shape->calculateLocalInertia(info.m_mass, info.m_localInertia);
     info.m_linearDamping = _rigidbody->_linearDamping;
     info.m_angularDamping = _rigidbody->_angularDamping;
-    info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = BT_LARGE_FLOAT;  // Settle() decides
+    info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = BT_LARGE_FLOAT;  // calm decides
   }
 
   _body = std::make_unique<btRigidBody>(info);
@@ -134,7 +136,8 @@ void Body::WriteScene(Walls walls) {
   }
 
   StopAtWalls(_center, walls);
-  Settle();
+  Brake();
+  StayAwakeUnlessCalm();
   _rigidbody->_velocity = FromBullet(_body->getLinearVelocity());
   _rigidbody->_spin = FromBullet(_body->getAngularVelocity());
 
@@ -196,15 +199,26 @@ void Body::StopAtWalls(Vec3 from, Walls walls) {
   }
 }
 
-void Body::Settle() {
+void Body::Brake() {
   float kept = 1;
+  if (_body->getLinearVelocity().length() > kTumblingSpeed) {
+    _supportedSeconds = std::min(_supportedSeconds, kBrakeStartSeconds);
+  }
   if (std::exchange(_supported, false)) {
     _supportedSeconds += kPhysicsStepSeconds;
-    kept -= kFullBrakePerStep * glm::smoothstep(kBrakeStartSeconds, kBrakeFullSeconds, _supportedSeconds);
+    kept -= glm::smoothstep(kBrakeStartSeconds, kBrakeFullSeconds, _supportedSeconds);
   }
   _body->setLinearVelocity(Limited(_body->getLinearVelocity() * kept, _rigidbody->_maxSpeed));
   _body->setAngularVelocity(Limited(_body->getAngularVelocity() * kept, kMostSpin));
+  if (kept == 1) return;
 
+  // The step's own movement is braked too, or gravity would still topple the body, in slow motion.
+  const Vec3 center = glm::mix(_center, FromBullet(_body->getCenterOfMassPosition()), kept);
+  const Quat rotation = glm::slerp(_collider->Object()->Rotation(), FromBullet(_body->getOrientation()), kept);
+  _body->setCenterOfMassTransform(btTransform(ToBullet(rotation), ToBullet(center)));
+}
+
+void Body::StayAwakeUnlessCalm() {
   const Vec3 center = FromBullet(_body->getCenterOfMassPosition());
   const Quat rotation = FromBullet(_body->getOrientation());
   if (glm::distance(center, _calmCenter) > kCalmDistance ||

@@ -55,7 +55,8 @@ class Body {
   void WakeNeighbours();
   void RememberPlace();
   void StopAtWalls(Vec3 from, Walls walls);
-  void Settle();
+  void Brake();
+  void StayAwakeUnlessCalm();
 
   btDiscreteDynamicsWorld& _world;
   Ref<Collider> _collider;

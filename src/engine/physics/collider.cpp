@@ -5,6 +5,7 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/hull.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 
 namespace shelvora {
 namespace {

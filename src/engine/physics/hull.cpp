@@ -63,7 +63,8 @@ std::vector<Vec3> ChooseCorners(std::vector<Probe> probes) {
 Hull MakeHull(const Mesh& mesh) {
   const std::vector<Probe> probes = ProbeMesh(mesh);
   Hull hull{.coarse = ChooseCorners(probes)};
-  hull.center = std::accumulate(hull.coarse.begin(), hull.coarse.end(), Vec3(0)) / static_cast<float>(hull.coarse.size());
+  hull.center =
+      std::accumulate(hull.coarse.begin(), hull.coarse.end(), Vec3(0)) / static_cast<float>(hull.coarse.size());
   for (Vec3& corner : hull.coarse) corner -= hull.center;
   for (const Probe& probe : probes) {
     const Vec3 corner = probe.point - hull.center;
