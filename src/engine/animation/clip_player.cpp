@@ -149,11 +149,13 @@ void ClipPlayer::CallMark(const ClipMark& mark) {
 
 void ClipPlayer::BindTargets(const Clip& clip) {
   for (const Target& target : std::exchange(_targets, {})) {
-    if (target.node && target.offset != Vec3(0)) target.node->SetLocalPosition(target.node->LocalPosition() - target.offset);
+    if (target.node && target.offset != Vec3(0))
+      target.node->SetLocalPosition(target.node->LocalPosition() - target.offset);
   }
   for (const ClipTrack& track : clip.tracks) {
     const Ref<Node> node = track.path.empty() ? Object() : Object()->Find(track.path);
-    if (!node) throw std::runtime_error("the clip " + clip.name + " finds no \"" + track.path + "\" in " + Object()->Path());
+    if (!node)
+      throw std::runtime_error("the clip " + clip.name + " finds no \"" + track.path + "\" in " + Object()->Path());
     _targets.push_back({node});
   }
 }

@@ -65,7 +65,8 @@ Asset<SkeletonData> SkeletonData::Load(const std::string& path) {
   }
   for (auto entry = data->animations.begin(); entry != data->animations.end(); ++entry) {
     Animation& animation = entry.value();
-    animation.length = std::max(animation.length > 0 ? animation.length : EndTime(animation), kShortestAnimationSeconds);
+    animation.length =
+        std::max(animation.length > 0 ? animation.length : EndTime(animation), kShortestAnimationSeconds);
   }
   return data;
 }

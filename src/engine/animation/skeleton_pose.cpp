@@ -30,7 +30,8 @@ void SkeletonPose::BlendWith(const SkeletonPose& other, float weight) {
     bone.angle = from.angle + std::remainder(bone.angle - from.angle, 360.f) * weight;
     bone.scale = glm::mix(from.scale, bone.scale, weight);
   }
-  for (std::size_t i = 0; i < _slots.size(); ++i) _slots[i].color = Lerp(other._slots[i].color, _slots[i].color, weight);
+  for (std::size_t i = 0; i < _slots.size(); ++i)
+    _slots[i].color = Lerp(other._slots[i].color, _slots[i].color, weight);
 }
 
 std::vector<Mat4> SkeletonPose::BoneMatrices() const {

@@ -11,8 +11,8 @@ using testing::HasSubstr;
 class SkeletonTest : public EngineTest {
  protected:
   SkeletonTest() {
-    assets.Write("Small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
-    assets.Write("Large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"/>)");
+    assets.Write("Small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"></svg>)");
+    assets.Write("Large.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"></svg>)");
     assets.Write("Arm.skeleton.json", R"({
       "bones": [{"name": "arm"}, {"name": "hand", "parent": "arm", "position": [100, 0]}],
       "slots": [{"name": "hand", "bone": "hand", "attachment": "fist"}],
@@ -21,7 +21,8 @@ class SkeletonTest : public EngineTest {
                      "reach": {"length": 1, "bones": {"hand": {"offset": [[0, [100, 0]]]}}},
                      "rest": {"length": 0.5},
                      "open": {"slots": {"hand": {"attachment": [[0, "palm"], [0.5, ""]]}}}}})");
-    skeleton = Spawn(R"({"name": "Arm", "size": [9, 9], "SkeletonGraphic": {"data": "Arm"}})")->GetComponent<SkeletonGraphic>();
+    skeleton = Spawn(R"({"name": "Arm", "size": [9, 9], "SkeletonGraphic": {"data": "Arm"}})")
+                   ->GetComponent<SkeletonGraphic>();
   }
 
   /// The centre and the width of the hand as it is drawn; zero when it is not.
@@ -81,7 +82,8 @@ TEST_F(SkeletonTest, FadesFromOneAnimationToTheNext) {
 
 TEST_F(SkeletonTest, ErrorsNameTheirCause) {
   assets.Write("Bad.skeleton.json", R"({"slots": [{"name": "lid", "bone": "hinge"}]})");
-  EXPECT_THAT(ErrorOf([] { Resources::Load<SkeletonData>("Bad"); }), AllOf(HasSubstr("Bad.skeleton"), HasSubstr("hinge")));
+  EXPECT_THAT(ErrorOf([] { Resources::Load<SkeletonData>("Bad"); }),
+              AllOf(HasSubstr("Bad.skeleton"), HasSubstr("hinge")));
   EXPECT_THAT(ErrorOf([&] { skeleton->SetAnimation(0, "wave", true); }), HasSubstr("wave"));
 }
 
