@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/application.h"
+#include "engine/assets/asset_loader.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/game_time.h"
@@ -29,6 +30,7 @@ Engine::Engine(const EngineSetup& setup) {
   Application::Start(setup.dataFolder);
   Random::Start(setup.seed);
   Resources::Start(setup.resourceFolders);
+  AssetLoader::Start(setup.resourceFolders.at(0));
 }
 
 Engine::~Engine() {
@@ -40,6 +42,7 @@ Engine::~Engine() {
   Physics::Stop();
 
   HttpRequest::DropAll();
+  AssetLoader::Stop();
   Audio::Stop();
   Resources::Stop();
   Prefs::Stop();

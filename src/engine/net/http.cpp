@@ -22,13 +22,20 @@ std::shared_ptr<HttpRequest> HttpRequest::Create(HttpOptions options, Completion
   return std::shared_ptr<HttpRequest>(new HttpRequest(std::move(options), std::move(completed)));
 }
 
-void HttpRequest::Send() {
+void HttpRequest::Send(std::shared_ptr<void> sender) {
   if (_transfer) return;
+  _sender = std::move(sender);
   _transfer = std::make_unique<HttpTransfer>(_options);
   _state = HttpState::Running;
   _response.reset();
   _errorMessage.clear();
   running.push_back(shared_from_this());
+}
+
+void HttpRequest::Wait() {
+  if (!_transfer) return;
+  _transfer->Wait();
+  End(_transfer->State());
 }
 
 void HttpRequest::Abort() {
@@ -37,6 +44,7 @@ void HttpRequest::Abort() {
 
 void HttpRequest::End(HttpState state) {
   const std::shared_ptr<HttpRequest> self = shared_from_this();
+  const std::shared_ptr<void> sender = std::move(_sender);
   if (state == HttpState::Finished) _response = _transfer->TakeResponse();
   _errorMessage = _transfer->ErrorMessage();
   _state = state;
@@ -58,6 +66,7 @@ void HttpRequest::PollAll() {
 void HttpRequest::DropAll() {
   for (const std::shared_ptr<HttpRequest>& request : std::exchange(running, {})) {
     request->_transfer.reset();
+    request->_sender.reset();
     request->_state = HttpState::Aborted;
   }
   HttpTransfer::CloseConnections();

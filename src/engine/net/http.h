@@ -71,8 +71,10 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   HttpOptions& Options() { return _options; }
   const HttpOptions& Options() const { return _options; }
 
-  /// Does nothing while the request runs.
-  void Send();
+  /// Does nothing while the request runs. `sender` is kept alive until the completion has been reported.
+  void Send(std::shared_ptr<void> sender = nullptr);
+  /// Holds up the frame until a running request has ended, and reports that before it returns.
+  void Wait();
   /// Ends a running request, and reports that before it returns.
   void Abort();
 
@@ -98,6 +100,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::optional<HttpResponse> _response;
   std::string _errorMessage;
   std::unique_ptr<HttpTransfer> _transfer;
+  std::shared_ptr<void> _sender;
 };
 
 /// Percent-encodes all but letters, digits, "-._~" and the characters of `keep`.

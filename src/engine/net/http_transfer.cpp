@@ -139,6 +139,14 @@ void HttpTransfer::Finish(int curlResult) {
   }
 }
 
+void HttpTransfer::Wait() const {
+  constexpr int kLongestSleepMs = 100;
+  while (_state == HttpState::Running) {
+    curl_multi_poll(Multi(), nullptr, 0, kLongestSleepMs, nullptr);
+    AdvanceAll();
+  }
+}
+
 void HttpTransfer::AdvanceAll() {
   int count = 0;
   curl_multi_perform(Multi(), &count);

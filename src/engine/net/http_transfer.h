@@ -17,6 +17,8 @@ class HttpTransfer {
   HttpState State() const { return _state; }
   const std::string& ErrorMessage() const { return _errorMessage; }
   HttpResponse TakeResponse() { return std::move(_response); }
+  /// Blocks until this transfer has ended.
+  void Wait() const;
 
   /// Does for all transfers what can be done without waiting.
   static void AdvanceAll();
