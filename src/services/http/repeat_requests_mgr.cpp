@@ -50,8 +50,9 @@ void RepeatRequestsMgr::CheckCustomTimeout() {
     if (entry.IsRequestEnd || entry.Duration < http->CustomTimeout()) continue;
     entry.IsRequestEnd = true;
     entry.Duration = 0;
-    Errors::Guard("after a request's time-out",
-                  [&] { entry.ResultCallback({http->Key(), http->Tag(), RequestState::Fail}); });
+    Errors::Guard("after a request's time-out", [&] {
+      entry.ResultCallback({http->Key(), http->Tag(), RequestState::Fail});
+    });
     http->ForceAbort();
   }
 }
