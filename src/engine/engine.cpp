@@ -85,6 +85,7 @@ void Engine::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
   if (paused) Input::CancelTouches();
   Scene::NotifyPause(paused);
+  Prefs::EndFrame();  // a paused game may never see another frame
 }
 
 void Engine::SetFocused(bool focused) {

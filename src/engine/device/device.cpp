@@ -12,17 +12,6 @@ namespace {
 std::optional<DeviceServices> current;
 std::vector<Action> posted;
 
-void Deliver(const std::string& host, const std::string& name, const std::string& text) {
-  const Ref<Node> node = Scene::Find(host);
-  const auto handler = node ? FindHandler(*node, name) : std::nullopt;
-  if (!handler) {
-    Log::Warning(fmt::format("nothing receives the message {} for {}", name, host));
-    return;
-  }
-  const std::any argument = text;
-  handler->call({&argument, 1});
-}
-
 }  // namespace
 
 NativeBridge& Device::Native() { return current.value().native; }
@@ -48,9 +37,18 @@ void Device::Alert(const std::string& text) {
   if (current) current->shell.ShowAlert(text);
 }
 
+bool Device::DeliverMessage(const std::string& host, const std::string& name, const std::string& text) {
+  const Ref<Node> node = Scene::Find(host);
+  const auto handler = node ? FindHandler(*node, name) : std::nullopt;
+  const std::any argument = text;
+  if (handler) Errors::Guard(host + "." + name, [&] { handler->call({&argument, 1}); });
+  return handler.has_value();
+}
+
 void Device::PostMessage(std::string host, std::string name, std::string text) {
-  Post(
-      Unowned([host = std::move(host), name = std::move(name), text = std::move(text)] { Deliver(host, name, text); }));
+  Post(Unowned([host = std::move(host), name = std::move(name), text = std::move(text)] {
+    if (!DeliverMessage(host, name, text)) Log::Warning(fmt::format("nothing receives {}.{}", host, name));
+  }));
 }
 
 void Device::Post(Action answer) { posted.push_back(std::move(answer)); }

@@ -83,9 +83,12 @@ void OpenUrl(const std::string& url);
 /// Tells the player of trouble: on stderr, and on the screen where there is one. Does not wait.
 void Alert(const std::string& text);
 
-// For the host. What it posts happens at the start of the next frame, in order.
+// For the host.
 
-/// Calls the handler `name` (see ADD_HANDLER), which takes one text, on the scene object named `host`.
+/// Calls the handler `name` (see ADD_HANDLER), which takes one text, on the scene object named `host`; false when
+/// there is none. Not to be called while a frame runs.
+bool DeliverMessage(const std::string& host, const std::string& name, const std::string& text);
+/// What is posted happens at the start of the next frame, in order.
 void PostMessage(std::string host, std::string name, std::string text);
 void Post(Action answer);
 

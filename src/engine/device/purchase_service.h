@@ -28,7 +28,6 @@ struct ProductDefinition {
 
 struct Product {
   ProductDefinition definition;
-  std::string title;
   std::string localizedPriceText;
   std::string isoCurrencyCode;
   double localizedPrice = 0;

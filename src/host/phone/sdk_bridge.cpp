@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/application.h"
 #include "engine/core/json.h"
 #include "engine/device/device.h"
 
@@ -38,7 +39,7 @@ NativeValue SdkBridge::Call(const NativeCall& call) {
   if (call.className == kSocialClass) return CallSocial(call);
   if (call.className == kHelperClass) {
     if (call.method == "GetCountryCode") return countryCode;
-    if (call.method == "Quit") _quitRequested = true;
+    if (call.method == "Quit") Application::RequestQuit();
   }
   return {};
 }

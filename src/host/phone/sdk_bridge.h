@@ -14,8 +14,6 @@ class SdkBridge : public NativeBridge, public Owner {
   NativeValue Call(const NativeCall& call) final;
 
   bool IsBannerShown() const { return _bannerShown; }
-  /// The game has asked to be closed.
-  bool QuitRequested() const { return _quitRequested; }
 
   /// Two capital letters, or empty.
   std::string countryCode = "US";
@@ -39,7 +37,6 @@ class SdkBridge : public NativeBridge, public Owner {
   std::string _mediation;
   int _loadedAds = 0;
   bool _bannerShown = false;
-  bool _quitRequested = false;
 };
 
 }  // namespace shelvora::host

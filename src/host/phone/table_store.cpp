@@ -13,11 +13,10 @@ constexpr const char* kPriceTable = "Json/cfgStores";
 
 struct PriceRow {
   std::string id;  // the ids of all stores, ours first, joined by "|"
-  std::string name;
   std::string price;
   double usd = 0;
 
-  void Fields(FieldList& fields) { ADD_FIELDS(fields, id, name, price, usd); }
+  void Fields(FieldList& fields) { ADD_FIELDS(fields, id, price, usd); }
   std::string ProductId() const { return id.substr(0, id.find('|')); }
 };
 
@@ -30,7 +29,6 @@ Product Describe(const ProductDefinition& definition, const std::vector<PriceRow
   const auto row = std::ranges::find(prices, definition.id, &PriceRow::ProductId);
   if (row == prices.end()) return {.definition = definition};
   return {.definition = definition,
-          .title = row->name,
           .localizedPriceText = row->price,
           .isoCurrencyCode = "USD",
           .localizedPrice = row->usd,

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "drive/scripted/scripted_device.h"
+#include "drive/scripted/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
-#include "support/engine/temporary_folder.h"
 
 namespace shelvora {
 

@@ -1,4 +1,4 @@
-#include "support/engine/temporary_folder.h"
+#include "drive/scripted/temporary_folder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -7,7 +7,7 @@
 namespace shelvora {
 
 TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "shelvora-test-XXXXXX";
+  std::string pattern = std::filesystem::temp_directory_path() / "shelvora-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
   _path = pattern;
 }

@@ -1,4 +1,4 @@
-// A folder of its own for a test.
+// A folder of its own for a test or a run of the driver.
 #pragma once
 
 #include <filesystem>
