@@ -23,10 +23,6 @@ void LayOver(Json& target, std::string_view key, const JsonText& value) {
 
 }  // namespace
 
-void Codec<JsonText>::Read(JsonText& value, const JsonIn& in) { value.text = in.Raw().dump(); }
-
-void Codec<JsonText>::Write(const JsonText& value, JsonOut out) { out.Raw() = Json::parse(value.text); }
-
 ServerPlant::ServerPlant(IDispatchServlet& dispatcher, std::string dbName)
     : _dispatchServlet(dispatcher), _dbName(std::move(dbName)) {}
 

@@ -4,20 +4,9 @@
 
 #include <deque>
 
-#include "engine/core/fields.h"
+#include "data/center/json_text.h"
 
 namespace shelvora {
-
-/// Any JSON value, held as its compact text.
-struct JsonText {
-  std::string text = "null";
-};
-
-template <>
-struct Codec<JsonText> {
-  static void Read(JsonText& value, const JsonIn& in);
-  static void Write(const JsonText& value, JsonOut out);
-};
 
 /// A reply of the server, or a batch of changes by their save keys.
 struct DataInfo {

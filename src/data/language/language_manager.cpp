@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/center/prefs_operator.h"
-#include "data/config/config_manager.h"
 #include "engine/device/device.h"
+#include "framework/res_mgr.h"
 
 namespace shelvora {
 namespace {
@@ -14,7 +14,7 @@ constexpr const char* kEnglishCode = "en";
 
 template <class Table>
 Table LoadTable(const std::string& name) {
-  return ConfigManager::LoadTableJson<Table>("Json/Other/Languages/" + name);
+  return ResMgr::LoadJson<Table>("Json/Other/Languages/" + name).value_or(Table());
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {

@@ -16,6 +16,8 @@ class Texture : public Owner {
   Texture() = default;
   explicit Texture(Bitmap bitmap);
 
+  /// That of its file, without folder and extension; empty for one made of pixels.
+  std::string Name() const { return _file.stem().string(); }
   /// In UI units, which for anything but an SVG are its pixels.
   Vec2 Size() const { return _size; }
   /// The left, bottom, right and top slices in UI units, from an SVG's "data-border".

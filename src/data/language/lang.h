@@ -1,0 +1,53 @@
+// The older localisation, for English and Chinese only: texts by number from "Json/cf_lang", pictures by folder,
+// and texts that carry their own translations. It is independent of LanguageManager.
+#pragma once
+
+#include "engine/assets/resources.h"
+#include "engine/device/device_facts.h"
+#include "engine/scene/component.h"
+
+namespace shelvora {
+
+namespace Lang {
+
+/// Unknown until a language is set; the first Get of a known id sets English.
+SystemLanguage L();
+/// The two variants of Chinese select Chinese, and everything else English. Refreshes every LangTag.
+void SetL(SystemLanguage language);
+/// The language's name; empty until one is set.
+std::string LangString();
+bool IsNowChinese();
+
+std::string Get(int id);
+/// The current language's item of a text such as "English=Hello|Chinese=你好", or else the English one.
+std::string GetStringLang(const std::string& strLang);
+/// The Sprite or Texture of that name for the current language, or else the English one. In English it is null
+/// unless forced, since that is the picture which templates show.
+template <class T>
+Asset<T> GetLangImage(const std::string& fileName, bool force = false);
+/// A new instance of the skeleton's template for the current language, or else of the English one; or null.
+Ref<Node> GetLangSkeleton(const std::string& fileName);
+void UpdateLangItem();
+
+}  // namespace Lang
+
+enum class TagType { Text, Image, RawImage };
+ENUM_NAMES(TagType, Text, Image, RawImage)
+
+/// Localises the text, image or raw image of its object through Lang.
+class LangTag : public Component {
+ public:
+  void Fields(FieldList& fields) override;
+  /// Applies the current language.
+  void Init();
+
+ protected:
+  void OnFirstFrame() override;
+  void OnTeardown() override;
+
+ private:
+  int _id = 0;
+  TagType _tp = TagType::Text;
+};
+
+}  // namespace shelvora
