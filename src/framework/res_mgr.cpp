@@ -4,7 +4,8 @@
 
 #include <map>
 
-#include "engine/application.h"
+#include "engine/ui/image.h"
+#include "toolkit/util/m_util.h"
 
 namespace shelvora {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 std::map<std::string, Asset<SpriteAtlas>> atlases;
 
 std::optional<std::filesystem::path> FindLocalCopy(const std::string& fileName) {
-  const std::filesystem::path file = Application::DataFolder() / Application::Version() / fileName;
+  const std::filesystem::path file = MUtil::File::GetPersistentPath(fileName);
   std::error_code ignored;
   return std::filesystem::is_regular_file(file, ignored) ? std::optional(file) : std::nullopt;
 }
@@ -43,6 +44,7 @@ void ResMgr::ReadJsonText(const std::string& sFile,
 
 Asset<Sprite> ResMgr::LoadSprite(const std::string& sFile) { return Load<Sprite>(sFile); }
 Asset<Sprite> ResMgr::LoadAssetSprite(const std::string& sFile) { return Load<Sprite>(sFile); }
+void ResMgr::LoadAssetSprite(Ref<Image> self, const std::string& sFile) { self->SetSprite(LoadAssetSprite(sFile)); }
 
 void ResMgr::LoadAtlas(const std::string& spriteAtlasPath) {
   if (!atlases.contains(spriteAtlasPath)) atlases.emplace(spriteAtlasPath, Load<SpriteAtlas>(spriteAtlasPath));
@@ -55,5 +57,16 @@ Asset<Sprite> ResMgr::LoadAtlasSprite(const std::string& spriteAtlasPath, const 
 }
 
 void ResMgr::DeleteAtlas(const std::string& spriteAtlasPath) { atlases.erase(spriteAtlasPath); }
+
+void ResMgr::LoadAssetSpriteAsync(Ref<Image> self, const std::string& sFile, Callback<void(bool)> callback) {
+  const auto deliver = [self, callback](Asset<Sprite> sprite) {
+    if (sprite && self) self->SetSprite(sprite);
+    callback(sprite != nullptr);
+  };
+  if (const Asset<Sprite> cached = AssetLoader::Cached<Sprite>(sFile)) return deliver(cached);
+  AssetLoader::LoadAsync<Sprite>(sFile, Unowned(deliver));
+}
+
+bool ResMgr::IsNeedDownload(const std::string& key) { return AssetLoader::DownloadSize(key) != 0; }
 
 }  // namespace shelvora

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/assets/asset_loader.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 
@@ -65,11 +66,37 @@ std::optional<T> LoadJson(const std::string& sFile) {
 
 Asset<Sprite> LoadSprite(const std::string& sFile);
 Asset<Sprite> LoadAssetSprite(const std::string& sFile);
+/// Sets the image's sprite, to none if there is none.
+void LoadAssetSprite(Ref<Image> self, const std::string& sFile);
 
 /// Keeps the atlas loaded until DeleteAtlas.
 void LoadAtlas(const std::string& spriteAtlasPath);
 Asset<Sprite> LoadAtlasSprite(const std::string& spriteAtlasPath, const std::string& spriteName);
 void DeleteAtlas(const std::string& spriteAtlasPath);
+
+// Through the asset loader, whose assets may have to be downloaded. What its cache holds arrives at once.
+
+/// Sets the image's sprite when it arrives, and tells `callback` whether it did.
+void LoadAssetSpriteAsync(Ref<Image> self, const std::string& sFile, Callback<void(bool)> callback = {});
+
+template <class T>
+std::optional<T> LoadAssetJson(const std::string& sFile) {
+  const Asset<TextAsset> asset = AssetLoader::Load<TextAsset>(sFile);
+  return asset && !asset->text.empty() ? std::optional(FromJson<T>(asset->text, sFile)) : std::nullopt;
+}
+
+/// `callback` is not called for a table that does not arrive.
+template <class T>
+void LoadAssetJsonAsync(const std::string& sFile, Callback<void(const T&)> callback, bool useResCache = true) {
+  const auto deliver = [sFile, callback](Asset<TextAsset> asset) {
+    if (asset && callback) callback(FromJson<T>(asset->text, sFile));
+  };
+  if (const Asset<TextAsset> cached = AssetLoader::Cached<TextAsset>(sFile)) return deliver(cached);
+  AssetLoader::LoadAsync<TextAsset>(sFile, Unowned(deliver), useResCache);
+}
+
+/// Also true when the loader cannot tell.
+bool IsNeedDownload(const std::string& key);
 
 }  // namespace ResMgr
 }  // namespace shelvora

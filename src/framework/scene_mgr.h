@@ -1,0 +1,70 @@
+// Switches between the game's scene views, such as "MainScene" and "GameScene". A view is an instance of a
+// template; the engine's scene stays the same for the whole run.
+#pragma once
+
+#include <any>
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace shelvora {
+
+class CanvasScaler;
+
+struct SceneInfo {
+  std::string Path;
+  std::string Name;  ///< The last part of the path.
+  Ref<Node> Scene;
+  std::any Data;
+
+  void Parse() { Name = Path.substr(Path.rfind('/') + 1); }
+};
+
+/// The main canvas's size and half size, in canvas units.
+struct WindowInfo {
+  float width = 0, widthH = 0, height = 0, heightH = 0;
+  Ref<CanvasScaler> canvasScaler;
+};
+
+/// The main canvas's size over the reference resolution.
+struct WindowScale {
+  float x = 0, y = 0, min = 0, max = 0;
+};
+
+namespace SceneMgr {
+
+// Start-up sets these, once.
+inline Ref<Node> MainRoot, MainRoot3D, TopRoot3D, tfSecondCanvas;
+inline WindowInfo info;
+inline WindowScale scale;
+
+/// Fills `info` and `scale`.
+void SetBasicValues(Ref<Node> tfMainCanvas);
+/// Fills `info`.
+void InitSceneSize(Ref<Node> tfMainCanvas);
+
+/// Clears the event bus and the asset cache, and places the new view beneath the old one, which fades away.
+/// Then the new view takes input and `callback` runs, unless a later switch has replaced it. Throws, having
+/// changed nothing, when the template is missing or broken.
+Ref<Node> LoadScene(const std::string& path, Action callback = {});
+/// The same, with the 3D companion at the path followed by "3D".
+void LoadScene3D(const std::string& path, Action callback = {});
+
+bool _JudgeInfo();
+/// Empty before the first switch.
+std::string GetCurSceneName();
+Ref<Node> GetCurScene();
+
+/// Attaches a value to the current view, until the next switch.
+void AddData(std::any data);
+std::any GetData();
+
+/// Throws when the data is no T.
+template <class T>
+std::optional<T> GetData() {
+  const std::any data = GetData();
+  return data.has_value() ? std::optional(std::any_cast<T>(data)) : std::nullopt;
+}
+
+}  // namespace SceneMgr
+}  // namespace shelvora
