@@ -23,9 +23,10 @@ vec3 Diffuse(vec3 facing) {
 
 // The highlight is broad, so that it does not flicker from vertex to vertex.
 float Shine(vec3 facing, vec3 toEye) {
-  float highlight = pow(max(dot(facing, normalize(toLight + toEye)), 0.0), 48.0);
+  float highlight = max(1.0 - 9.0 * (1.0 - dot(facing, normalize(toLight + toEye))), 0.0);
+  highlight *= highlight;
   float grazing = 1.0 - max(dot(facing, toEye), 0.0);
-  return _Gloss * (0.42 * highlight + 0.12 * grazing * grazing * grazing);
+  return _Gloss * (0.42 * highlight * highlight + 0.12 * grazing * grazing * grazing);
 }
 
 void main() {

@@ -39,8 +39,8 @@ Bitmap DecodePicture(std::string_view bytes, const std::filesystem::path& file) 
   return ToBitmap(Own(IMG_Load_RW(Open(bytes, file).get(), /*freesrc=*/0), file), file);
 }
 
-Bitmap RasteriseSvg(std::string_view text, glm::ivec2 size, const std::filesystem::path& file) {
-  return ToBitmap(Own(IMG_LoadSizedSVG_RW(Open(text, file).get(), size.x, size.y), file), file);
+Bitmap RasteriseSvg(std::string_view text, const std::filesystem::path& file) {
+  return ToBitmap(Own(IMG_LoadSVG_RW(Open(text, file).get()), file), file);
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {

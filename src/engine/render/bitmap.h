@@ -35,7 +35,8 @@ struct Bitmap {
 
 /// From the bytes of a PNG or JPEG file.
 Bitmap DecodePicture(std::string_view bytes, const std::filesystem::path& file);
-Bitmap RasteriseSvg(std::string_view text, glm::ivec2 size, const std::filesystem::path& file);
+/// At the width and height that the text gives.
+Bitmap RasteriseSvg(std::string_view text, const std::filesystem::path& file);
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace shelvora

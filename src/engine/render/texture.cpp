@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -7,8 +9,13 @@
 namespace shelvora {
 namespace {
 
-/// The largest side that every GL ES 3 device takes is 2048; all that matter take this.
 constexpr float kLargestSide = 4096;
+
+/// The root element's opening tag, without its closing bracket.
+std::string_view RootTag(std::string_view svg) {
+  const std::size_t start = svg.find("<svg");
+  return svg.substr(start, svg.find('>', start) - start);
+}
 
 /// The numbers that an attribute's value starts with; none when the tag lacks it.
 std::vector<float> NumbersOf(std::string_view tag, const std::string& attribute) {
@@ -48,9 +55,8 @@ Texture::Texture(Bitmap bitmap)
     : _size(bitmap.width, bitmap.height), _bitmap(std::move(bitmap)), _rowRevisions(_bitmap.height) {}
 
 void Texture::ReadSvgHeader() {
-  const std::size_t start = _svg.find("<svg");
-  if (start == _svg.npos || _svg.rfind("</svg>") == _svg.npos) throw ResourceError(_file, "is not a whole SVG picture");
-  const std::string_view tag = std::string_view(_svg).substr(start, _svg.find('>', start) - start);
+  if (_svg.find("</svg>", _svg.find("<svg")) == _svg.npos) throw ResourceError(_file, "is not a whole SVG picture");
+  const std::string_view tag = RootTag(_svg);
 
   const std::vector<float> width = NumbersOf(tag, "width");
   const std::vector<float> height = NumbersOf(tag, "height");
@@ -69,7 +75,13 @@ void Texture::ReadSvgHeader() {
 
 Bitmap Texture::Rasterise(float density) const {
   const float scale = std::min(density, kLargestSide / std::max(_size.x, _size.y));
-  return RasteriseSvg(_svg, glm::max(glm::round(_size * scale), 1.f), _file);
+  const Vec2 pixels = glm::max(glm::round(_size * scale), 1.f);
+  // The rasteriser's own scaling is even, and leaves the last row or column half covered. It heeds the last of two
+  // attributes of one name, so these stretch the picture over whole pixels.
+  const std::string_view tag = RootTag(_svg);
+  std::string attributes = fmt::format(R"( width="{}" height="{}")", pixels.x, pixels.y);
+  if (NumbersOf(tag, "viewBox").empty()) attributes += fmt::format(R"( viewBox="0 0 {} {}")", _size.x, _size.y);
+  return RasteriseSvg(std::string(_svg).insert(tag.data() + tag.size() - _svg.data(), attributes), _file);
 }
 
 float Texture::AlphaAt(Vec2 uv) const {

@@ -1,0 +1,247 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine/engine_test.h"
+
+namespace shelvora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+  *result_listener << arg.r << ", " << arg.g << ", " << arg.b;
+  return glm::all(glm::lessThanEqual(glm::abs(arg - glm::ivec3(r, g, b)), glm::ivec3(6)));
+}
+
+/// Covers the whole picture once for each of its layers.
+struct Sheets : Owner, Overlay {
+  int SortingOrder() const override { return 0; }
+  void DrawOverlay(DrawList& list) override {
+    for (const auto& [paint, color] : layers) {
+      const FlatVertex corners[] = {{{-1, 1, 0}, {0, 0}, color},
+                                    {{1, 1, 0}, {1, 0}, color},
+                                    {{1, -1, 0}, {1, 1}, color},
+                                    {{-1, -1, 0}, {0, 1}, color}};
+      list.Add(paint, corners, std::array<std::uint32_t, 6>{0, 1, 2, 2, 3, 0}, Mat4(1));
+    }
+  }
+
+  std::vector<std::pair<Paint, Color>> layers;
+};
+
+/// A hidden square window, and a camera ten units behind the origin that sees from -1 to 1 on a blue ground.
+class Drawing : public EngineTest {
+ protected:
+  static constexpr int kSide = 160;
+
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    _window = SDL_CreateWindow("", 0, 0, kSide, kSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(_window) << SDL_GetError();
+    _context = SDL_GL_CreateContext(_window);
+    ASSERT_TRUE(_context) << SDL_GetError();
+    renderer.emplace();
+    renderer->SetMultisampling(false);
+    Screen::Set(Vec2(kSide), 96);
+    camera = Spawn(R"({"position": [0, 0, -10],
+        "Camera": {"orthographic": true, "orthographicSize": 1, "clearColor": "#0000FF"}})")
+                 ->GetComponent<Camera>();
+  }
+
+  void TearDown() override {
+    renderer.reset();
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+  }
+
+  void Draw() {
+    renderer->Draw({Vec2(0), Vec2(kSide)});
+    picture = renderer->ReadPixels();
+  }
+
+  /// The colour last drawn at a point of the world's xy plane.
+  glm::ivec3 At(float x, float y) const {
+    const Pixel pixel = picture.At(static_cast<int>((1 + x) / 2 * kSide), static_cast<int>((1 - y) / 2 * kSide));
+    return {pixel.r, pixel.g, pixel.b};
+  }
+
+  std::optional<Renderer> renderer;
+  Ref<Camera> camera;
+  Bitmap picture;
+
+ private:
+  SDL_Window* _window = nullptr;
+  SDL_GLContext _context = nullptr;
+};
+
+TEST_F(Drawing, TheSideTowardsTheLightIsBrighterAlsoWhenMirrored) {
+  Spawn(R"({"rotation": [0, 70, 0], "Light": {}})");
+  const Ref<Node> ball = Spawn(R"({"MeshRenderer": {"mesh": "Sphere", "materials": ["Materials/Matte"]}})");
+  Draw();
+  const int lit = At(-0.35f, 0).r;
+  const int shaded = At(0.35f, 0).r;
+  EXPECT_GT(lit, shaded + 50);
+  EXPECT_GT(shaded, 100);
+
+  ball->SetLocalScale({-1, 1, 1});
+  Draw();
+  EXPECT_NEAR(At(-0.35f, 0).r, lit, 4);
+  EXPECT_NEAR(At(0.35f, 0).r, shaded, 4);
+}
+
+TEST_F(Drawing, OnlyFrontFacesOnTheCamerasLayersAreSeen) {
+  Spawn(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 1, "depth": 1,
+      "layers": [0], "clearColor": "#0000FF"}})");
+  const Ref<Node> card = Spawn(R"({"MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Unlit"]}})");
+  const struct {
+    float scale, turn;
+    int layer, red;
+  } cases[] = {{1, 0, 0, 255}, {-1, 0, 0, 255}, {1, 180, 0, 0}, {-1, 180, 0, 0}, {1, 0, 5, 0}};
+  for (const auto& c : cases) {
+    card->SetLocalScale({c.scale, 1, 1});
+    card->SetEulerAngles({0, c.turn, 0});
+    card->SetLayer(c.layer);
+    Draw();
+    EXPECT_EQ(At(0, 0).r, c.red) << c.scale << " " << c.turn << " " << c.layer;
+  }
+}
+
+TEST_F(Drawing, FogGrowsWithDistanceUnlessTheMaterialOptsOut) {
+  assets.Write("Foggy.material.json", R"({"shader": "Unlit"})");
+  Spawn(R"({"position": [-0.5, 0.5, -2], "MeshRenderer": {"mesh": "Quad", "materials": ["Foggy"]}})");
+  Spawn(R"({"position": [0.5, 0.5, 1], "MeshRenderer": {"mesh": "Quad", "materials": ["Foggy"]}})");
+  Spawn(R"({"position": [0.5, -0.5, 1], "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Unlit"]}})");
+  Fog::Set(Fog{{1, 0, 0}, 10, 12});
+  Draw();
+  EXPECT_THAT(At(-0.5f, 0.5f), IsAbout(255, 255, 255));
+  EXPECT_THAT(At(0.5f, 0.5f), IsAbout(255, 128, 128));
+  EXPECT_THAT(At(0.5f, -0.5f), IsAbout(255, 255, 255));
+}
+
+TEST_F(Drawing, AnOutlineSurroundsItsModelAtOneWidthWhateverTheScale) {
+  const Ref<Node> ball = Spawn(R"({"MeshRenderer": {"mesh": "Sphere"}})");
+  const Asset<Material> fill = Resources::Load<Material>("OutLine3D/Materials/OutlineFill")->Copy();
+  fill->SetColor("_OutlineColor", {0, 1, 0});
+  fill->SetFloat("_OutlineWidth", 64);  // a twentieth of the screen's height
+  ball->GetComponent<MeshRenderer>()->SetSharedMaterials({Resources::Load<Material>("Materials/Unlit"),
+                                                          Resources::Load<Material>("OutLine3D/Materials/OutlineMask"),
+                                                          fill});
+  for (const float radius : {0.25f, 0.75f}) {
+    ball->SetLocalScale(Vec3(2 * radius));
+    Draw();
+    EXPECT_THAT(At(radius - 0.04f, 0), IsAbout(255, 255, 255));
+    EXPECT_THAT(At(radius + 0.07f, 0), IsAbout(0, 255, 0));
+    EXPECT_THAT(At(radius + 0.12f, 0), IsAbout(0, 0, 255));
+  }
+
+  Spawn(R"({"position": [1, 0, -3], "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Unlit"]}})");
+  Draw();
+  EXPECT_THAT(At(0.8f, 0), IsAbout(0, 255, 0));
+  fill->SetFloat("_ZTest", static_cast<float>(CompareFunction::LessEqual));
+  Draw();
+  EXPECT_THAT(At(0.8f, 0), IsAbout(255, 255, 255));
+
+  const Asset<Mesh> mesh = ball->GetComponent<MeshRenderer>()->SharedMesh();
+  mesh->SetChannel3(std::vector(mesh->Positions().size(), kUp));
+  Draw();
+  EXPECT_THAT(At(0, 0.8f), IsAbout(0, 255, 0));
+  EXPECT_THAT(At(0, -0.8f), IsAbout(0, 0, 255));
+}
+
+TEST_F(Drawing, TheBackgroundTakesShadowsAndAFailedLookOfItsOwn) {
+  Spawn(R"({"rotation": [0, 45, 0], "Light": {}})");
+  const auto ground = Spawn(R"({"scale": 2, "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Background"],
+      "receiveShadows": true}})")
+                          ->GetComponent<MeshRenderer>();
+  const Ref<Node> box = Spawn(R"({"position": [0, 0, -0.6], "scale": 0.4, "MeshRenderer": {"mesh": "Cube"}})");
+  Draw();
+  EXPECT_LT(At(0.6f, 0).g, 200);
+  EXPECT_EQ(At(-0.6f, 0).g, 255);
+
+  box->SetPosition({0, 0, 0.6f});
+  Draw();
+  EXPECT_EQ(At(-0.6f, 0).g, 255) << "what lies under the ground casts nothing on it";
+
+  ground->OwnMaterial().SetFloat("_EffectAmount", 1);
+  Draw();
+  EXPECT_GT(At(0, 0).r, At(0, 0).g + 50);
+  EXPECT_EQ(Resources::Load<Material>("Materials/Background")->GetFloat("_EffectAmount"), 0);
+}
+
+TEST_F(Drawing, FlatPaintIsClippedAndBlendedByItsMaterial) {
+  const Asset<Material> gray = Resources::Load<Material>("Materials/Grayscale");
+  const Asset<Material> additive = Resources::Load<Material>("Materials/Additive");
+  Sheets sheets;
+  sheets.layers = {{{nullptr, nullptr, Rect{{0, 0}, {80, 80}}}, {1, 0, 0, 0.5f}},
+                   {{nullptr, gray.get(), Rect{{80, 0}, {80, 80}}}, {1, 0, 0, 1}},
+                   {{nullptr, additive.get(), Rect{{0, 80}, {80, 80}}}, {1, 0, 0, 0.5f}}};
+  camera->AddOverlay({&sheets, sheets.Life()});
+  for (const bool multisampling : {false, true}) {
+    renderer->SetMultisampling(multisampling);
+    Draw();
+    EXPECT_THAT(At(-0.5f, -0.5f), IsAbout(128, 0, 128));
+    EXPECT_THAT(At(0.5f, -0.5f), IsAbout(76, 76, 76));
+    EXPECT_THAT(At(-0.5f, 0.5f), IsAbout(128, 0, 255));
+    EXPECT_THAT(At(0.5f, 0.5f), IsAbout(0, 0, 255));
+
+    renderer->Draw({{40, 40}, {80, 80}});
+    const Bitmap boxed = renderer->ReadPixels();
+    EXPECT_NEAR(boxed.At(38, 42).r, 128, 2) << "clips follow the viewport";
+    EXPECT_EQ(boxed.At(42, 38).r, 0);
+  }
+}
+
+TEST_F(Drawing, ATextureShowsWhatIsWrittenToItWithoutADarkFringe) {
+  Texture texture(Bitmap(2, 2));
+  Sheets sheets;
+  sheets.layers = {{{&texture}, kWhite}};
+  camera->AddOverlay({&sheets, sheets.Life()});
+  Draw();
+  texture.Write(0, 1, Bitmap(1, 1, {255, 255, 255, 255}));
+  Draw();
+  EXPECT_THAT(At(-0.9f, -0.9f), IsAbout(255, 255, 255));
+  EXPECT_THAT(At(0, -0.9f), IsAbout(128, 128, 255));
+  EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(0, 0, 255));
+}
+
+TEST_F(Drawing, ParticlesAndWantedDebugLinesAreSeen) {
+  Spawn(R"({"position": [0, 0.5, 0], "rotation": [90, 0, 0],
+      "ParticleSystem": {"bursts": [{"count": 1}], "size": 0.4, "colors": ["#FF0000"]}})");
+  Step();
+  DebugLines::Draw({-1, 0, 0}, {1, 0, 0}, kWhite);
+  Draw();
+  EXPECT_THAT(At(0.15f, 0.65f), IsAbout(255, 0, 0));
+  EXPECT_THAT(At(0, 0), IsAbout(0, 0, 255));
+  renderer->SetShowDebugLines(true);
+  Draw();
+  EXPECT_THAT(At(0, 0), IsAbout(255, 255, 255));
+  Step();
+  Draw();
+  EXPECT_THAT(At(0, 0), IsAbout(0, 0, 255));
+}
+
+TEST_F(Drawing, ABrokenShaderIsReportedOnceByItsFile) {
+  assets.Write("Shaders/Bad.glsl", "void main() { nonsense }");
+  assets.Write("Shaders/Bad.shader.json", R"({"source": "Shaders/Bad"})");
+  assets.Write("Bad.material.json", R"({"shader": "Bad"})");
+  Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
+  Draw();
+  Draw();
+  EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("Bad.glsl")));
+}
+
+}  // namespace
+}  // namespace shelvora
