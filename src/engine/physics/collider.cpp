@@ -13,6 +13,14 @@ namespace {
 /// A shape scaled to nothing would have no inertia.
 constexpr float kLeastHalfSize = 0.01f;
 
+/// Bullet bounds a hull by its turned box, which in a pile makes many more pairs to test than exact bounds do.
+class TightHullShape : public btConvexHullShape {
+ public:
+  using btConvexHullShape::btConvexHullShape;
+
+  void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override { getAabbSlow(pose, min, max); }
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
@@ -56,7 +64,7 @@ float ConvexCollider::Reach() const { return _hull->reach; }
 
 std::unique_ptr<btConvexShape> ConvexCollider::MakeShape(Purpose purpose) const {
   const std::vector<Vec3>& points = purpose == Purpose::Rays ? _hull->fine : _hull->coarse;
-  auto shape = std::make_unique<btConvexHullShape>(&points[0].x, static_cast<int>(points.size()), sizeof(Vec3));
+  auto shape = std::make_unique<TightHullShape>(&points[0].x, static_cast<int>(points.size()), sizeof(Vec3));
   shape->setLocalScaling(ToBullet(Scale()));
   return shape;
 }

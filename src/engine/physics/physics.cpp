@@ -48,7 +48,6 @@ World::World() {
   // Overlaps are undone by moving the bodies apart, which gives them no speed.
   btContactSolverInfo& solver = _bullet.getSolverInfo();
   solver.m_splitImpulse = true;
-  solver.m_splitImpulsePenetrationThreshold = -0.04f;
 }
 
 void World::Add(Ref<Collider> collider) {
