@@ -21,7 +21,9 @@ const float kSharpening = -0.6;  // a picture at half its size is still read fro
 
 void main() {
   fragment = tint;
-#ifdef TEXTURED
+#if defined(TEXTURED) && defined(REPEATING)
+  fragment *= textureGrad(_MainTex, vec2(fract(texel.x), texel.y), dFdx(texel), dFdy(texel));
+#elif defined(TEXTURED)
   fragment *= texture(_MainTex, texel, kSharpening);
 #endif
 #ifdef GRAYSCALE

@@ -4,7 +4,7 @@
 //      "textures": {"_MainTex": "Backgrounds/SV3D_Background_1"}}
 //
 // For meshes there are Materials/Lit (the default), Matte, Unlit, Transparent and Background; for the interface
-// and particles, Materials/Additive and Grayscale.
+// and particles, Materials/Additive, Grayscale and Repeating.
 #pragma once
 
 #include "engine/render/shader.h"

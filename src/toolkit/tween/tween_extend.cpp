@@ -1,5 +1,6 @@
 #include "toolkit/tween/tween_extend.h"
 
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/text/text.h"
 #include "toolkit/text/composite_format.h"
 
@@ -65,7 +66,7 @@ Tween TweenCounter(Ref<Text> target, float start, float end, float duration, Cal
 
 Tween TweenFade(Ref<Graphic> target, float startValue, float endValue, float duration) {
   target->SetAlpha(startValue);
-  return Tweens::To(target, Bind(target, &Graphic::Alpha), Bind(target, &Graphic::SetAlpha), endValue, duration);
+  return Tweens::Fade(target, endValue, duration);
 }
 
 }  // namespace shelvora::TweenExtend
