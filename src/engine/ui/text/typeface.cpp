@@ -99,10 +99,12 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u32string_view text, bool bold
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
   const float unitsPerEm = _handles->face->units_per_EM;
+  // A face has room between its letters for a little thickening, but not for bold as well.
+  const float tracking = ExtraWeight(bold) - _embolden / 2;
   std::vector<Glyph> glyphs;
   for (unsigned i = 0; i < count; ++i) {
     const float advance = positions[i].x_advance / unitsPerEm;
-    glyphs.push_back({infos[i].codepoint, infos[i].cluster, advance > 0 ? advance + ExtraWeight(bold) / 2 : 0,
+    glyphs.push_back({infos[i].codepoint, infos[i].cluster, advance > 0 ? advance + tracking : 0,
                       Vec2(positions[i].x_offset, positions[i].y_offset) / unitsPerEm});
   }
   return glyphs;
