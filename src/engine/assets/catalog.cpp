@@ -56,6 +56,12 @@ Catalog Catalog::Store(std::string_view text, std::string_view hash) {
   return catalog;
 }
 
+void Catalog::DeleteStored() {
+  std::error_code ignored;
+  fs::remove(CatalogFile(), ignored);
+  fs::remove(HashFile(), ignored);
+}
+
 fs::path AssetCacheFolder() { return Application::DataFolder() / "Caching"; }
 
 }  // namespace shelvora

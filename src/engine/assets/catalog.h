@@ -40,6 +40,8 @@ struct Catalog {
   static std::string StoredHash();
   /// Keeps a downloaded catalogue for later runs. Throws, and keeps the old one, when the text is no catalogue.
   static Catalog Store(std::string_view text, std::string_view hash);
+  /// Deletes the downloaded catalogue, as far as that is possible.
+  static void DeleteStored();
 };
 
 /// Where the asset loader keeps what it downloads.

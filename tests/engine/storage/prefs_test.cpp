@@ -1,0 +1,171 @@
+#include "engine/storage/prefs.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/assets/resources.h"
+#include "engine/storage/folder_lock.h"
+#include "support/engine/engine_test.h"
+
+namespace shelvora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class PrefsTest : public EngineTest {
+ protected:
+  EngineSetup SetupIn(const fs::path& folder) {
+    return {.clock = clock, .device = device.Services(), .resourceFolders = {assets.Path()}, .dataFolder = folder};
+  }
+  void Restart() { engine.emplace(SetupIn(data.Path())); }
+
+  /// Ends the run as a kill would: the files stay as they are now, and nothing is flushed.
+  void Kill() {
+    const TemporaryFolder copy;
+    fs::copy(data.Path(), copy.Path());
+    engine.reset();
+    fs::remove(database);
+    fs::copy(copy.Path(), data.Path());
+  }
+
+  const fs::path database = data.Path() / "prefs.db";
+  std::vector<std::string>& alerts = device.shell.alerts;
+};
+
+/// No file can grow while this exists.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit none{0, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+
+ private:
+  rlimit _usual{};
+};
+
+TEST_F(PrefsTest, KeepsValuesAndTheirTypesBetweenRuns) {
+  const std::string text("12\0'; 星", 9);
+  Prefs::SetInt("stale", 1);
+  Step();
+  Prefs::DeleteAll();
+  Prefs::SetInt("int", -7);
+  Prefs::SetFloat("float", 2.f);
+  Prefs::SetString("digits", "12");
+  Prefs::SetString("text", text);
+  Prefs::SetString("empty", "");
+  Prefs::SetInt("deleted", 1);
+  Step();
+  Prefs::DeleteKey("deleted");
+  Restart();
+
+  const Prefs::Values expected{{"int", -7}, {"float", 2.f}, {"digits", "12"}, {"text", text}, {"empty", ""}};
+  EXPECT_EQ(Prefs::All(), expected);
+  EXPECT_EQ(Prefs::GetInt("int"), -7);
+  EXPECT_FALSE(Prefs::GetInt("float") || Prefs::GetInt("digits") || Prefs::GetString("int") || Prefs::GetInt("none"));
+  EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(PrefsTest, AKillKeepsFinishedFramesAndFlushesAndNothingElse) {
+  Prefs::SetInt("gold", 100);
+  Step();
+  Prefs::SetInt("gold", 0);
+  Kill();
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("gold"), 100);
+
+  Prefs::SetInt("gold", 50);
+  Prefs::Flush();
+  Kill();
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("gold"), 50);
+  EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(PrefsTest, SetsEachDamagedDatabaseAsideUntouchedAndTellsThePlayer) {
+  for (int key = 0; key < 500; ++key) Prefs::SetString(std::to_string(key), std::string(50, 'x'));
+  engine.reset();
+  const std::string sound = ReadWholeFile(database);
+  const std::vector<std::string> damaged{"not a database", "", sound.substr(0, 60), sound.substr(0, sound.size() / 2),
+                                         std::string(sound).replace(8192, 4096, 4096, '?')};
+  for (const std::string& bytes : damaged) {
+    engine.reset();
+    data.Write("prefs.db", bytes);
+    Restart();
+    EXPECT_THAT(std::exchange(alerts, {}), ElementsAre(HasSubstr("prefs.db.damaged-")));
+    EXPECT_THAT(Prefs::All(), IsEmpty());
+  }
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    EXPECT_TRUE(ReadWholeFile(database.string() + ".damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+  }
+  Prefs::SetInt("level", 2);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("level"), 2);
+}
+
+TEST_F(PrefsTest, ReportsAFullDiskOnceAndSavesWhenThereIsRoomAgain) {
+  Prefs::SetInt("level", 1);
+  Step();
+  {
+    const FullDisk full;
+    Prefs::SetInt("gold", 5);
+    StepSeconds(3);
+  }
+  EXPECT_THAT(alerts, ElementsAre(HasSubstr("cannot be saved")));
+  StepSeconds(2);
+  Kill();
+  Restart();
+  EXPECT_EQ(Prefs::All(), (Prefs::Values{{"level", 1}, {"gold", 5}}));
+}
+
+TEST_F(PrefsTest, ReadsAReadOnlyFolderAndSaysThatItCannotSave) {
+  Prefs::SetInt("level", 9);
+  Step();
+  Kill();
+  const auto setWritable = [&](fs::perm_options change) {
+    for (const auto& entry : fs::directory_iterator(data.Path())) fs::permissions(entry, fs::perms::owner_write, change);
+    fs::permissions(data.Path(), fs::perms::owner_write, change);
+  };
+  fs::permissions(data.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  setWritable(fs::perm_options::remove);
+  constexpr uid_t kNobody = 65534;
+  const uid_t user = geteuid();
+  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);  // permissions do not bind the superuser
+
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("level"), 9);
+  Prefs::SetInt("level", 10);
+  StepSeconds(2);
+  EXPECT_THAT(alerts, ElementsAre(HasSubstr("cannot be saved")));
+
+  ASSERT_EQ(seteuid(user), 0);
+  setWritable(fs::perm_options::add);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("level"), 10);
+}
+
+TEST_F(PrefsTest, ReportsADataFolderThatCannotBeMade) {
+  data.Write("file", "");
+  engine.emplace(SetupIn(data.Path() / "file" / "folder"));
+  EXPECT_THAT(alerts, ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(PrefsTest, RefusesAFolderThatAnotherCopyUses) {
+  engine.reset();
+  {
+    const FolderLock otherCopy(data.Path());
+    EXPECT_THAT(ErrorOf([&] { Restart(); }), HasSubstr("already running"));
+  }
+  EXPECT_EQ(ErrorOf([&] { Restart(); }), "");
+}
+
+}  // namespace
+}  // namespace shelvora
