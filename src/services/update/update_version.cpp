@@ -10,7 +10,7 @@
 #include "engine/storage/files.h"
 #include "framework/res_mgr.h"
 #include "services/update/hotter_config.h"
-#include "toolkit/MUTILFILE"
+#include "toolkit/util/m_util.h"
 
 namespace shelvora {
 namespace {

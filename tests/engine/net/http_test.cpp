@@ -64,11 +64,12 @@ TEST_F(HttpTest, TellsHowEachRequestEnded) {
   EXPECT_EQ(missing->Response()->message, "Not Found");
   EXPECT_EQ(Run({.url = server.Url("/stall"), .timeout = 0.5})->State(), HttpState::TimedOut);
 
-  for (const HttpOptions& options : std::vector<HttpOptions>{{.url = server.Url("/drop")},
-                                                             {.url = file},
-                                                             {.url = server.Url("/to-file")},
-                                                             {.url = ""},
-                                                             {.url = server.Url("/fine"), .headers = {{"A", "\nB: 1"}}}}) {
+  for (const HttpOptions& options :
+       std::vector<HttpOptions>{{.url = server.Url("/drop")},
+                                {.url = file},
+                                {.url = server.Url("/to-file")},
+                                {.url = ""},
+                                {.url = server.Url("/fine"), .headers = {{"A", "\nB: 1"}}}}) {
     const auto request = Run(options);
     EXPECT_EQ(request->State(), HttpState::Error) << options.url;
     EXPECT_FALSE(request->Response() || request->ErrorMessage().empty()) << options.url;

@@ -131,10 +131,11 @@ TEST_F(PrefsTest, ReadsAReadOnlyFolderAndSaysThatItCannotSave) {
   Step();
   Kill();
   const auto setWritable = [&](fs::perm_options change) {
-    for (const auto& entry : fs::directory_iterator(data.Path())) fs::permissions(entry, fs::perms::owner_write, change);
+    for (const auto& entry : fs::directory_iterator(data.Path()))
+      fs::permissions(entry, fs::perms::owner_write, change);
     fs::permissions(data.Path(), fs::perms::owner_write, change);
   };
-  fs::permissions(data.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(data.Path(), fs::perms(0755));
   setWritable(fs::perm_options::remove);
   constexpr uid_t kNobody = 65534;
   const uid_t user = geteuid();

@@ -74,9 +74,10 @@ TEST_F(CheckCatalogUpdateTest, TheFirstPositionThatDiffersDecidesWhatIsNewer) {
     const char* stored;
     const char* offered;
     bool isNewer;
-  } cases[] = {{"2.0.0", "1.0.5", false}, {"1.0.5", "2.0.0", true},  {"1.9.0", "1.10.0", true},
-               {"1.0.0", "1.0.0", false}, {"1.0", "1.0.1", false},   {"1.0.0", "1.1", true},
-               {"1.0.0", "2.x", false},   {"1.0.0", "2.0.", false},  {"1.0.0", "", false}, {"x", "2", false}};
+  } cases[] = {{"2.0.0", "1.0.5", false}, {"1.0.5", "2.0.0", true}, {"1.9.0", "1.10.0", true},
+               {"1.0.0", "1.0.0", false}, {"1.0", "1.0.1", false},  {"1.0.0", "1.1", true},
+               {"1.0.0", "2.x", false},   {"1.0.0", "2.0.", false}, {"1.0.0", "", false},
+               {"x", "2", false}};
   const Ref<CheckCatalogUpdate> check = Place();
   for (const auto& c : cases) {
     CheckCatalogUpdate::SetResourceVersion(c.stored);
