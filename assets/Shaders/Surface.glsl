@@ -21,12 +21,12 @@ vec3 Diffuse(vec3 facing) {
   return sqrt(mix(groundColor, skyColor, facing.y * 0.5 + 0.5) + lightColor * wrapped);
 }
 
-// The highlight is broad, so that it does not flicker from vertex to vertex.
+// The highlight is broad, so that it does not flicker from vertex to vertex, and lies well towards the light, so that
+// it does not bleach the flat tops that face the camera.
 float Shine(vec3 facing, vec3 toEye) {
-  float highlight = max(1.0 - 9.0 * (1.0 - dot(facing, normalize(toLight + toEye))), 0.0);
-  highlight *= highlight;
+  float highlight = max(1.0 - 8.0 * (1.0 - dot(facing, normalize(4.0 * toLight + toEye))), 0.0);
   float grazing = 1.0 - max(dot(facing, toEye), 0.0);
-  return _Gloss * (0.42 * highlight * highlight + 0.12 * grazing * grazing * grazing);
+  return _Gloss * (0.55 * highlight * highlight * highlight + 0.12 * grazing * grazing * grazing);
 }
 
 void main() {
