@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/scripted/temporary_folder.h"
 #include "engine/assets/resources.h"
-#include "support/engine/temporary_folder.h"
 #include "support/engine/zip_bytes.h"
 
 namespace shelvora {

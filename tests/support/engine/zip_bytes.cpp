@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include "drive/scripted/temporary_folder.h"
 #include "engine/assets/resources.h"
-#include "support/engine/temporary_folder.h"
 
 namespace shelvora {
 
