@@ -8,6 +8,20 @@
 
 namespace shelvora {
 
+// Names that have a fixed meaning to the service.
+
+namespace AFInAppEventType {
+inline constexpr char PURCHASE[] = "af_purchase";
+}  // namespace AFInAppEventType
+
+namespace AFInAppEventParameterName {
+inline constexpr char CURRENCY[] = "af_currency";
+inline constexpr char REVENUE[] = "af_revenue";
+inline constexpr char QUANTITY[] = "af_quantity";
+inline constexpr char CONTENT_TYPE[] = "af_content_type";
+inline constexpr char CONTENT_ID[] = "af_content_id";
+}  // namespace AFInAppEventParameterName
+
 class AppsflyerConversionDelegate {
  public:
   virtual ~AppsflyerConversionDelegate() = default;

@@ -5,6 +5,21 @@
 
 namespace shelvora {
 
+// Names that have a fixed meaning to the service.
+
+namespace FBInAppConstant::Event {
+inline constexpr char AD_IMPRESSION_REVENUE[] = "ad_impression_revenue";
+}  // namespace FBInAppConstant::Event
+
+namespace FBInAppConstant::Param {
+inline constexpr char AD_PLATFORM[] = "ad_platform";
+inline constexpr char AD_SOURCE[] = "ad_source";
+inline constexpr char AD_UNIT_NAME[] = "ad_unit_name";
+inline constexpr char AD_FORMAT[] = "ad_format";
+inline constexpr char VALUE[] = "value";
+inline constexpr char CURRENCY[] = "currency";
+}  // namespace FBInAppConstant::Param
+
 namespace FirebaseSDK {
 
 void Initialize();

@@ -21,6 +21,15 @@ struct AdmobAdSetting {
   void Fields(FieldList& fields) { ADD_FIELDS(fields, android, iOS); }
 };
 
+/// Ad units that a build may name in code. The mediation takes its own from the assets.
+namespace AdConfig {
+
+inline std::string RewardUnitID;
+inline std::string InterstitialID;
+inline std::string BannerID;
+
+}  // namespace AdConfig
+
 struct IronsourceSetting {
   struct AdConfig {
     std::string AppID;

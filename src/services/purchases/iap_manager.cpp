@@ -1,0 +1,80 @@
+#include "services/purchases/iap_manager.h"
+
+#include <fmt/format.h>
+
+#include "data/center/prefs_operator.h"
+#include "data/config/rows.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "services/bridges/appsflyer_sdk.h"
+
+namespace shelvora {
+
+REGISTER_COMPONENT(IAPManager);
+
+namespace {
+
+constexpr char kStoreName[] = "GooglePlay";
+
+bool HasTransaction(const Product& product) {
+  return product.transactionId.find_first_not_of(" \t\n\v\f\r") != std::string::npos;
+}
+
+void ReportToAttribution(const Product& product) {
+  namespace Name = AFInAppEventParameterName;
+  AppsflyerSDK::SendEvent(AFInAppEventType::PURCHASE,
+                          EventValues{{Name::CURRENCY, product.isoCurrencyCode},
+                                      {Name::REVENUE, fmt::to_string(product.localizedPrice)},
+                                      {Name::QUANTITY, "1"},
+                                      {Name::CONTENT_TYPE, product.transactionId},
+                                      {Name::CONTENT_ID, product.definition.id}});
+}
+
+}  // namespace
+
+std::string IAPManager::ProductId(std::string_view id) { return std::string(id.substr(0, id.find('|'))); }
+
+void IAPManager::Init(const std::vector<ProductInfo>& infos) {
+  std::vector<ProductDefinition> products;
+  for (const ProductInfo& info : infos) {
+    const std::string id = ProductId(info.ProductId);
+    products.push_back({.id = id, .type = info.Type, .storeName = kStoreName, .storeSpecificId = id});
+  }
+  Device::Purchases().Initialize(products, {.initialized = Bind(this, &IAPManager::OnInitialized),
+                                            .initializeFailed = Bind(this, &IAPManager::OnInitializeFailed),
+                                            .purchased = Bind(this, &IAPManager::ProcessPurchase),
+                                            .purchaseFailed = Bind(this, &IAPManager::OnPurchaseFailed)});
+}
+
+bool IAPManager::Buy(const cfgStores& cfg) {
+  if (!_initialized) return false;
+  const std::string id = ProductId(cfg.id);
+  const Product* product = Device::Purchases().FindProduct(id);
+  if (!product || !product->availableToPurchase) return false;
+  Device::Purchases().Purchase(id);
+  return true;
+}
+
+void IAPManager::OnInitialized(const std::vector<Product>& products) {
+  _initialized = true;
+  OnInitCallback(true, products, "");
+  OnInitSuccEndCall();
+}
+
+void IAPManager::OnInitializeFailed(StoreFailure reason) { OnInitCallback(false, {}, EnumName(reason)); }
+
+void IAPManager::ProcessPurchase(const Product& product) {
+  // Without a transaction nothing was paid, whatever the store calls it.
+  if (!HasTransaction(product)) return OnBuyCallback(false, product, "NoTransaction");
+
+  ReportToAttribution(product);
+  // Returning completes the purchase, so the goods reach the disk first, even if a listener has failed.
+  Errors::Guard("purchase", [&] { OnBuyCallback(true, product, ""); });
+  PrefsOperator::Save();
+}
+
+void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {
+  OnBuyCallback(false, product, EnumName(reason));
+}
+
+}  // namespace shelvora
