@@ -26,7 +26,12 @@ std::vector<std::filesystem::path> ShippedResourceFolders() {
 Engine::Engine(const EngineSetup& setup) {
   Device::Start(setup.device);
   Time::Start(setup.clock);
-  Prefs::Start(setup.dataFolder);
+  try {
+    Prefs::Start(setup.dataFolder);
+  } catch (...) {
+    Device::Stop();  // no destructor follows, and the host's services are about to go
+    throw;
+  }
   Application::Start(setup.dataFolder);
   Random::Start(setup.seed);
   Resources::Start(setup.resourceFolders);

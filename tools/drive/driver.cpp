@@ -39,7 +39,6 @@ struct Driver::Display {
 
 Driver::Driver(const DriverOptions& options)
     : _options(options),
-      _display(options.drawing == Drawing::Never ? nullptr : std::make_unique<Display>(options.size)),
       _clock(options.now),
       _engine({.clock = _clock,
                .device = _device.Services(),
@@ -47,6 +46,7 @@ Driver::Driver(const DriverOptions& options)
                .resourceFolders = ResourceFolders(options.assetFolders),
                .dataFolder = options.dataFolder}) {
   Screen::Set(options.size, host::kScreenDpi);
+  if (options.drawing != Drawing::Never) _display = std::make_unique<Display>(options.size);
 }
 
 Driver::~Driver() = default;
@@ -87,7 +87,7 @@ void Driver::Click(std::string_view name) {
   const ShownUi ui = ReadShownUi();
   const ShownButton* button = ui.FindButton(name);
   if (!button) throw std::runtime_error("no shown button's path ends in " + std::string(name));
-  Tap(TapPixel(*button));
+  Tap(ReachingPixel(*button).value_or(button->center));
 }
 
 void Driver::Pause() {

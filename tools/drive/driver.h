@@ -73,10 +73,10 @@ class Driver {
   void Draw();
 
   DriverOptions _options;
-  std::unique_ptr<Display> _display;
   SteppedClock _clock;
   ScriptedDevice _device;
   Engine _engine;
+  std::unique_ptr<Display> _display;
   bool _started = false;
   std::vector<float> _frameMilliseconds;
 };

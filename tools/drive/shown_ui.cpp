@@ -5,6 +5,9 @@
 #include "engine/device/screen.h"
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/text/text.h"
+#include "framework/scene_mgr.h"
+#include "framework/ui_mgr.h"
+#include "toolkit/widgets/m_button.h"
 
 namespace shelvora::drive {
 namespace {
@@ -29,12 +32,15 @@ std::optional<Rect> ShownPart(const RectNode& node) {
 }
 
 void Describe(Ref<RectNode> node, ShownUi& ui) {
-  const Ref<PointerClickHandler> button = node->GetComponent<PointerClickHandler>();
+  const bool isDialog = node->GetComponent<UIBase>() != nullptr;
+  const Ref<MButton> button = node->GetComponent<MButton>();
   const Ref<Text> text = node->GetComponent<Text>();
-  const std::optional<Rect> part = button || text ? ShownPart(*node) : std::nullopt;
+  const std::optional<Rect> part = isDialog || button || text ? ShownPart(*node) : std::nullopt;
   if (!part) return;
+  if (isDialog) ui.dialogs.push_back(node->Name());
   if (button && part->size.x > 0 && part->size.y > 0) {
-    ui.buttons.push_back({node, node->Path(), FlipY(part->Center()), part->size, true});
+    const bool enabled = button->IsRunning() && button->Interactable();
+    ui.buttons.push_back({node, node->Path(), FlipY(part->Center()), part->size, enabled});
   }
   if (text && text->Enabled() && text->Alpha() >= kFaintestAlpha && !text->Content().empty()) {
     ui.texts.push_back({node->Path(), text->ShownContent()});
@@ -68,12 +74,12 @@ const ShownButton* ShownUi::FindButton(std::string_view name) const { return Fin
 const ShownText* ShownUi::FindText(std::string_view name) const { return FindTopmost(texts, name); }
 
 ShownUi ReadShownUi() {
-  ShownUi ui;
+  ShownUi ui{.scene = SceneMgr::GetCurSceneName()};
   for (const Ref<Canvas>& canvas : Canvas::All()) Collect(canvas->Object(), ui);
   return ui;
 }
 
-Vec2 TapPixel(const ShownButton& button) {
+std::optional<Vec2> ReachingPixel(const ShownButton& button) {
   const auto reaches = [&](Vec2 pixel) { return Pointer::ClickTarget(FlipY(pixel)).Get() == button.node.Get(); };
   if (reaches(button.center)) return button.center;
   for (int row = 0; row < kTapSearchSteps; ++row) {
@@ -83,7 +89,7 @@ Vec2 TapPixel(const ShownButton& button) {
       if (reaches(pixel)) return pixel;
     }
   }
-  return button.center;
+  return std::nullopt;
 }
 
 }  // namespace shelvora::drive

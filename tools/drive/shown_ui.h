@@ -1,6 +1,7 @@
 // The interface as a player sees it: what is active, not faded out and on the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct ShownUi {
 
 ShownUi ReadShownUi();
 
-/// A pixel at which a tap reaches the button, its centre if possible; the centre too when there is none.
-Vec2 TapPixel(const ShownButton& button);
+/// A pixel at which a tap reaches the button, its centre if possible; none while it is covered.
+std::optional<Vec2> ReachingPixel(const ShownButton& button);
 
 }  // namespace shelvora::drive

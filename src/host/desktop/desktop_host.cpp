@@ -22,7 +22,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr glm::ivec2 kIconSize{256};
 constexpr int kMinimisedPollMilliseconds = 200;
 
 class SystemClock : public Clock {
@@ -52,7 +51,7 @@ class DesktopHost {
 
   void Run(const std::string& scene) {
     if (const auto icon = Resources::Find("Ui/WindowIcon", {".svg"})) {
-      _window.SetIcon(RasteriseSvg(ReadWholeFile(*icon), kIconSize, *icon));
+      _window.SetIcon(RasteriseSvg(ReadWholeFile(*icon), *icon));
     }
     Screen::Set(_window.Viewport().size, kScreenDpi);
     Scene::Load(scene);
@@ -125,10 +124,10 @@ class DesktopHost {
 
   // Each needs those above it for as long as it lives.
   Window _window{Window::Kind::OnScreen, kDefaultScreenSize};
-  Renderer _renderer;
   SystemClock _clock;
   DesktopDevice _device{DataFolder(), Unowned([this] { _window.Show(); })};
   Engine _engine;
+  Renderer _renderer;
   Speaker _speaker;
   InputEvents _input{_window};
   FramePacer _pacer;
