@@ -57,6 +57,7 @@ void Outline3D::OnEnable() {
     materials.insert(materials.end(), {_outlineMaskMaterial, _outlineFillMaterial});
     renderer->SetSharedMaterials(std::move(materials));
   }
+  _needsUpdate = false;  // a pending update is dropped when the object is hidden
   UpdateMaterialProperties();
 }
 
@@ -68,8 +69,6 @@ void Outline3D::OnDisable() {
     std::erase(materials, _outlineFillMaterial);
     renderer->SetSharedMaterials(std::move(materials));
   }
-  StopRoutines();
-  _needsUpdate = false;
 }
 
 void Outline3D::Init() {
@@ -90,8 +89,7 @@ void Outline3D::LoadSmoothNormals() {
 }
 
 void Outline3D::UpdateMaterialProperties() {
-  // A disabled outline shows nothing, and asks again when it is enabled.
-  if (!IsRunning() || _needsUpdate) return;
+  if (!_initFlag || !Object()->IsActiveInScene() || _needsUpdate) return;
   _needsUpdate = true;
   StartRoutine(IEUpdateMaterialProperties());
 }

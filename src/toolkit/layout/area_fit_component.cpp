@@ -7,11 +7,6 @@
 #include "engine/ui/canvas.h"
 
 namespace shelvora {
-namespace {
-
-constexpr float kUiUnitsPerWorldUnit = 100;
-
-}  // namespace
 
 REGISTER_COMPONENT(AreaFitComponent);
 
@@ -22,8 +17,10 @@ void AreaFitComponent::Fields(FieldList& fields) {
 
 void AreaFitComponent::OnCreate() {
   if (!_bUpOffset || Screen::SafeSize() == Screen::Size()) return;
-  const auto worldY = [](Vec2 corner) { return Camera::Main()->ScreenToWorld({corner, 0}).y; };
-  const Vec2 offset{0, (worldY(Screen::Size()) - worldY(Screen::SafeSize())) * kUiUnitsPerWorldUnit};
+  const auto heightOf = [&](Vec2 corner) {
+    return Object()->Parent()->WorldToLocal(Camera::Main()->ScreenToWorld({corner, 0})).y;
+  };
+  const Vec2 offset{0, heightOf(Screen::Size()) - heightOf(Screen::SafeSize())};
   RectNode& rect = RectOf(*this);
   rect.SetSizeDelta(rect.SizeDelta() - offset);
   rect.SetAnchoredPosition(rect.AnchoredPosition() - offset * rect.Pivot());

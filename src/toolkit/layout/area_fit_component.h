@@ -7,7 +7,7 @@
 
 namespace shelvora {
 
-/// Needs a main camera that shows the interface at 100 units to one of the world.
+/// The panel lies on a canvas that the main camera shows.
 class AreaFitComponent : public Component {
  public:
   void Fields(FieldList& fields) override;

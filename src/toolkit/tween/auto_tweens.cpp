@@ -81,6 +81,7 @@ void TweenRotate::Fields(FieldList& fields) {
 }
 
 void TweenRotate::OnEnable() {
+  Object()->SetLocalRotation(_startRotation);
   _tween = Tweens::LocalRotate(Object(), _vRotate, _fDelay, Turn::Beyond360)
                .SetEase(Ease::Linear)
                .SetLoops(kLoopForever)

@@ -64,17 +64,19 @@ class TweenJump : public Component {
   Tween _sequence;
 };
 
-/// Spins at an even speed while it runs.
+/// Spins at an even speed while it runs, each time from the rotation with which it was created.
 class TweenRotate : public Component {
  public:
   void Fields(FieldList& fields) override;
 
  private:
+  void OnCreate() override { _startRotation = Object()->LocalRotation(); }
   void OnEnable() override;
   void OnDisable() override { _tween.Kill(); }
 
   Vec3 _vRotate{0, 0, -360};
   float _fDelay = 3;
+  Quat _startRotation = kNoRotation;
   Tween _tween;
 };
 
