@@ -1,0 +1,35 @@
+#include "meta/main_scene/main_panels.h"
+
+#include "data/config/constants.h"
+#include "data/records/db.h"
+#include "framework/event_mgr.h"
+#include "meta/main_scene/main_scene_view.h"
+
+namespace shelvora {
+namespace {
+
+constexpr float kDimmedAlpha = 0.8f;
+
+}  // namespace
+
+REGISTER_COMPONENT(RoomPanelView);
+REGISTER_COMPONENT(SettingPanelView);
+REGISTER_COMPONENT(StorePanelView);
+
+void BaseMainPanel::Fields(FieldList& fields) {
+  Component::Fields(fields);
+  ADD_HANDLER(fields, PanelAwake);
+  ADD_HANDLER(fields, PanelStart);
+  ADD_HANDLER(fields, PanelDispose);
+}
+
+void DimmingMainPanel::PanelAwake() { EventMgr::EmitC<MainSceneView>(MainSceneView::kSetMaskAlpha, kDimmedAlpha); }
+
+void DimmingMainPanel::PanelDispose() { EventMgr::EmitC<MainSceneView>(MainSceneView::kSetMaskAlpha, 0.f); }
+
+void RoomPanelView::PanelStart() {
+  if (DB::User().MaxLv() < base_const::UnlockRoomDesignTutorialsLevel) return;
+  EventMgr::EmitC<MainSceneView>(MainSceneView::kEventTutorials, "RoomDesignTutorials");
+}
+
+}  // namespace shelvora
