@@ -82,11 +82,16 @@ void BuyPropDialog::UpdateTextColor() {
 
 std::optional<Color> BuyPropDialog::OutlineColor() const {
   switch (_propType) {
-    case PropID::Hint: return _hintColor;
-    case PropID::Refresh: return _refreshColor;
-    case PropID::Back: return _backColor;
-    case PropID::AddHealth: return _addHealthColor;
-    default: return std::nullopt;
+    case PropID::Hint:
+      return _hintColor;
+    case PropID::Refresh:
+      return _refreshColor;
+    case PropID::Back:
+      return _backColor;
+    case PropID::AddHealth:
+      return _addHealthColor;
+    default:
+      return std::nullopt;
   }
 }
 
