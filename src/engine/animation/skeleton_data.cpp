@@ -5,6 +5,21 @@
 namespace shelvora {
 namespace {
 
+constexpr std::string_view kExtension = ".skeleton.json";
+
+SkeletonData ReadWithIncluded(const std::filesystem::path& file) {
+  const JsonDocument document(ReadWholeFile(file), file.string());
+  const JsonIn in = document.In();
+  SkeletonData data;
+  if (const JsonIn include = in.Member("include"); !include.IsNull()) {
+    const auto included = Resources::Find(include.Text(), {kExtension});
+    if (!included) include.Fail("no such skeleton: " + include.Text());
+    data = FromJson<SkeletonData>(ReadWholeFile(*included), included->string());
+  }
+  ReadValue(data, in);
+  return data;
+}
+
 template <class T>
 std::size_t IndexByName(const std::vector<T>& items, const std::string& name, const std::string& kind) {
   const auto item = std::ranges::find(items, name, &T::name);
@@ -55,9 +70,9 @@ void SkeletonData::Attachment::Fields(FieldList& fields) {
 }
 
 Asset<SkeletonData> SkeletonData::Load(const std::string& path) {
-  const auto file = Resources::Find(path, {".skeleton.json"});
+  const auto file = Resources::Find(path, {kExtension});
   if (!file) return nullptr;
-  auto data = std::make_shared<SkeletonData>(FromJson<SkeletonData>(ReadWholeFile(*file), file->string()));
+  auto data = std::make_shared<SkeletonData>(ReadWithIncluded(*file));
   try {
     CheckNames(*data);
   } catch (const std::invalid_argument& error) {

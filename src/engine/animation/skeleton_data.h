@@ -20,6 +20,7 @@
 //                 multiplies them; a slot's "attachment", "color" and "alpha" replace its own. "length" is the
 //                 time of the last key unless given.
 //     mix         the seconds over which one animation fades into the next
+//     include     the path of a skeleton that includes none itself, and gives whichever of the above are left out
 #pragma once
 
 #include <map>

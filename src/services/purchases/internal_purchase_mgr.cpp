@@ -8,7 +8,7 @@
 #include "data/records/db.h"
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/event_mgr.h"
-#include "level/rewards/reward_list.h"
+#include "level/rewards/reward_unify_dialog.h"
 #include "services/analytics/log_event.h"
 #include "services/purchases/iap_manager.h"
 #include "toolkit/time/date_time_extend.h"
@@ -44,9 +44,12 @@ void Reward(const cfgStores& cfg, const std::string& item) {
 
   const GiftType type = TypeOf(cfg);
   const bool showAdFree = type == GiftType::Ads || type == GiftType::AdsGift;
-  RewardList rewards(rows, showAdFree);
-  rewards.Grant(EnumName(type));
-  rewards.Announce();
+  const bool comesInChest = type == GiftType::LuckyPrize;
+  RewardUnifyDialog::Create(rows, showAdFree)
+      ->SetRewardType(RewardType::Stores, comesInChest ? "OrdinaryChest" : "")
+      ->SetChestSkin(comesInChest ? cfg.iconPrefab : "")
+      ->SetPropSign(EnumName(type))
+      ->Show(/*isModify=*/true);
 
   const bool hasAdFree = std::ranges::any_of(rows, [](const auto& row) { return row[0] == kAdFree; });
   if (hasAdFree && !DB::User().AdFree()) DB::User().SetAdFree(true);
