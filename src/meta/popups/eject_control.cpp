@@ -51,7 +51,7 @@ Ref<EjectItem> EjectControl::RequestedItem() const {
   const auto* request = std::any_cast<std::string>(&data);
   if (!request) return nullptr;
   for (const Ref<EjectItem>& item : _items) {
-    if (*request == "Open" + std::string(EnumName(item->functionType))) return item;
+    if (*request == "Open" + EnumName(item->functionType)) return item;
   }
   return nullptr;
 }

@@ -46,7 +46,7 @@ void LanguageCtrl::OnFirstFrame() {
 
 void LanguageCtrl::AddCell(const ConfigurationData& language) {
   const int index = static_cast<int>(_languageItems.size());
-  const Ref<Node> item = Scene::Instantiate(*_cell->Object(), _scroll->Content());
+  const Ref<Node> item = Scene::Clone(*_cell->Object(), _scroll->Content());
   item->SetName(language.name);
   item->SetActive(true);
   _languageItems.push_back(item);
