@@ -27,15 +27,21 @@ void DelMethod(Table<Listeners>& table, std::string_view key, const AnyCallback&
   if (entry->second.empty()) table.erase(entry);
 }
 
-// The list is looked up again before every call, because a listener may change or drop it.
+// The list is looked up again after every call, because a listener may change or drop it. One that removes an
+// earlier listener moves down itself; the walk goes on below it, so that it does not hear the event twice.
 void RunPass(const Table<Listeners>& table, std::string_view key, std::span<const std::any> arguments) {
   auto entry = table.find(key);
   if (entry == table.end()) return;
   for (std::size_t i = entry->second.size(); i-- > 0;) {
-    entry = table.find(key);
-    if (entry == table.end() || i >= entry->second.size()) return;
+    if (i >= entry->second.size()) return;
     const AnyCallback listener = entry->second[i];
-    if (listener.Parameters().size() == arguments.size()) listener(arguments);
+    if (listener.Parameters().size() != arguments.size()) continue;
+    listener(arguments);
+
+    entry = table.find(key);
+    if (entry == table.end()) return;
+    const auto place = std::ranges::find(entry->second, listener);
+    if (place != entry->second.end()) i = std::min<std::size_t>(i, place - entry->second.begin());
   }
 }
 

@@ -63,6 +63,16 @@ TEST(EventMgr, SurvivesListenersThatChangeTheBusWhileItEmits) {
   EventMgr::Emit("drop");
   EXPECT_EQ(ear.Take(), "");
 
+  const Action earlier = ear.Note('x');
+  EventMgr::On("shrink", ear.Note('a'));
+  EventMgr::On("shrink", earlier);
+  EventMgr::On("shrink", Unowned([&] {
+                 ear.heard += 's';
+                 EventMgr::Off("shrink", earlier);
+               }));
+  EventMgr::Emit("shrink");
+  EXPECT_EQ(ear.Take(), "sa");
+
   EventMgr::Once("again", ear.Note('o'));
   EventMgr::Once("again", Action([] { EventMgr::Emit("again"); }));
   EventMgr::Emit("again");

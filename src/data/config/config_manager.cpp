@@ -1,28 +1,28 @@
 #include "data/config/config_manager.h"
 
+#include "data/config/table_loaders.h"
 #include "engine/assets/resources.h"
 
-namespace shelvora {
-namespace ConfigManager {
+namespace shelvora::ConfigManager {
 namespace {
 
 template <class Visit>
 void ForEachTable(Visit visit) {
-  visit(cfgBullionCollectRewards, "Json/cfgBullionCollectRewards");
-  visit(cfgGift, "Json/cfgGift");
-  visit(cfgGiftStalls, "Json/cfgGiftStalls");
-  visit(cfgLevelChest, "Json/Chest/cfgLevelChest");
-  visit(cfgLevelData, "Json/cfgLevelData");
-  visit(cfgLevelFixed, "Json/cfgLevelFixed");
-  visit(cfgLevelLoopStage, "Json/cfgLevelLoopStage");
-  visit(cfgLuckyPrize, "Json/cfgLuckyPrize");
-  visit(cfgModel, "Json/cfgModel");
-  visit(cfgModelGroup, "Json/cfgModelGroup");
-  visit(cfgRoomDesignInfo, "Json/cfgRoomDesignInfo");
-  visit(cfgShelvesShape, "Json/cfgShelvesShape");
-  visit(cfgSpecialModelFuntion, "Json/cfgSpecialModelFuntion");
-  visit(cfgStores, "Json/cfgStores");
-  visit(cfgVictoryFixedRewards, "Json/cfgVictoryFixedRewards");
+  visit(cfgBullionCollectRewards, cfgBullionCollectRewardsConfig);
+  visit(cfgGift, cfgGiftConfig);
+  visit(cfgGiftStalls, cfgGiftStallsConfig);
+  visit(cfgLevelChest, cfgLevelChestConfig);
+  visit(cfgLevelData, cfgLevelDataConfig);
+  visit(cfgLevelFixed, cfgLevelFixedConfig);
+  visit(cfgLevelLoopStage, cfgLevelLoopStageConfig);
+  visit(cfgLuckyPrize, cfgLuckyPrizeConfig);
+  visit(cfgModel, cfgModelConfig);
+  visit(cfgModelGroup, cfgModelGroupConfig);
+  visit(cfgRoomDesignInfo, cfgRoomDesignInfoConfig);
+  visit(cfgShelvesShape, cfgShelvesShapeConfig);
+  visit(cfgSpecialModelFuntion, cfgSpecialModelFuntionConfig);
+  visit(cfgStores, cfgStoresConfig);
+  visit(cfgVictoryFixedRewards, cfgVictoryFixedRewardsConfig);
 }
 
 }  // namespace
@@ -31,13 +31,13 @@ void Initialize() {
   Clear();
   ads_const::Initialize();
   base_const::Initialize();
-  ForEachTable([]<class Table>(Table& table, const char* file) { table = LoadTableJson<Table>(file); });
+  ForEachTable([](auto& table, const auto& loader) { table = loader.Deserialize(); });
   gift_const::Initialize();
   level_const::Initialize();
 }
 
 void Clear() {
-  ForEachTable([](auto& table, const char* /*file*/) { table.clear(); });
+  ForEachTable([](auto& table, const auto& /*loader*/) { table.clear(); });
 }
 
 std::optional<JsonDocument> LoadDocument(const std::string& file) {
@@ -46,10 +46,4 @@ std::optional<JsonDocument> LoadDocument(const std::string& file) {
   return std::nullopt;
 }
 
-}  // namespace ConfigManager
-
-OrderedMap<int, cfgLevelShape> cfgLevelShapeConfig::Deserialize() {
-  return ConfigManager::LoadTableJson<OrderedMap<int, cfgLevelShape>>("Json/cfgLevelShape");
-}
-
-}  // namespace shelvora
+}  // namespace shelvora::ConfigManager

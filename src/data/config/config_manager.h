@@ -41,10 +41,3 @@ Table LoadTableJson(const std::string& file) {
 }
 
 }  // namespace shelvora::ConfigManager
-
-/// The table of level shapes is not part of the start; it is loaded on request.
-namespace shelvora::cfgLevelShapeConfig {
-
-OrderedMap<int, cfgLevelShape> Deserialize();
-
-}  // namespace shelvora::cfgLevelShapeConfig

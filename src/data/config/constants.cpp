@@ -17,17 +17,17 @@ class ConstantFile {
   void AddEach(std::string_view names, T&... constants) const {
     if (!_document) return;
     const JsonIn root = _document->In();
-    (Read(constants, root.Member(TakeName(names))), ...);
+    (ReflectionSetValue(constants, root.Member(TakeName(names))), ...);
   }
 
  private:
   template <class T>
-  static void Read(T& constant, const JsonIn& in) {
+  static void ReflectionSetValue(T& constant, const JsonIn& in) {
     ReadValue(constant, in);
   }
 
   /// A fraction is rounded, halves to the even neighbour.
-  static void Read(int& constant, const JsonIn& in) {
+  static void ReflectionSetValue(int& constant, const JsonIn& in) {
     if (in.IsNull()) return;
     const double rounded = std::nearbyint(in.Number());
     if (std::abs(rounded) > std::numeric_limits<int>::max()) in.Fail("the number is out of range");

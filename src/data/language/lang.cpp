@@ -71,7 +71,7 @@ void SetL(SystemLanguage language) {
   UpdateLangItem();
 }
 
-std::string LangString() { return current == SystemLanguage::Unknown ? "" : EnumName(current); }
+std::string LangString() { return current == SystemLanguage::Unknown ? "" : ConvertEnumToString(current); }
 
 bool IsNowChinese() { return current == SystemLanguage::Chinese; }
 

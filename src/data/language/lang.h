@@ -8,6 +8,11 @@
 
 namespace shelvora {
 
+class Template;
+
+/// From a language's name to its template.
+using GetObjDelegate = Callback<Asset<Template>(const std::string& language)>;
+
 namespace Lang {
 
 /// Unknown until a language is set; the first Get of a known id sets English.
@@ -27,6 +32,11 @@ template <class T>
 Asset<T> GetLangImage(const std::string& fileName, bool force = false);
 /// A new instance of the skeleton's template for the current language, or else of the English one; or null.
 Ref<Node> GetLangSkeleton(const std::string& fileName);
+template <NamedEnum T>
+std::string ConvertEnumToString(T itemValue) {
+  return EnumName(itemValue);
+}
+
 void UpdateLangItem();
 
 }  // namespace Lang

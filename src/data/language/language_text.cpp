@@ -11,7 +11,10 @@ void LanguageText::OnSet() { LanguageTextExtend::SetLMsg(*GetComponent<Text>(), 
 namespace LanguageTextExtend {
 
 void SetLMsg(Text& text, const std::string& key, const FormatArgs& args) {
-  const std::string data = LanguageManager::Instance().TextOrKey(key);
+  _SetLanguageText(text, LanguageManager::Instance().TextOrKey(key), args);
+}
+
+void _SetLanguageText(Text& text, const std::string& data, const FormatArgs& args) {
   text.SetContent(args.empty() ? data : Format(data, args));
 }
 

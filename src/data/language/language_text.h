@@ -18,6 +18,8 @@ namespace LanguageTextExtend {
 
 /// Shows the key's text, or the key itself; formatted only when there are arguments.
 void SetLMsg(Text& text, const std::string& key, const FormatArgs& args = {});
+/// The same for a text that is translated already.
+void _SetLanguageText(Text& text, const std::string& data, const FormatArgs& args = {});
 
 // These go to the LanguageBase of the text's object, and do nothing without one.
 void SetLBaseKey(const Text& text, std::string key);

@@ -29,8 +29,6 @@ const Accessor* FindAccessor(PropID id) {
   return found == std::end(kAccessors) ? nullptr : found;
 }
 
-void DispatchUpdate(PropID id, int oldCount, int newCount) { EventMgr::Emit(Bag::Key_Update(id), oldCount, newCount); }
-
 }  // namespace
 
 std::string Bag::Key_Update(PropID prop) { return "Update." + EnumName(prop); }
@@ -68,18 +66,22 @@ int Bag::Modify(PropID id, int count, bool update, const std::string& place) {
 
 void Bag::Modify(PropID id, int oldCount, int newCount, bool update, const std::string& place) {
   SetProp(id, newCount);
-  if (update) DispatchUpdate(id, oldCount, newCount);
+  if (update) _DispatcherUpdateProp(id, oldCount, newCount);
   if (!place.empty()) EventMgr::Emit(events::TrackUpdateItem, id, oldCount, newCount, place);
 }
 
-void Bag::ModifyShow(PropID id, int raw, int count) const { DispatchUpdate(id, raw, raw + count); }
+void Bag::_DispatcherUpdateProp(PropID id, int oldCount, int newCount) {
+  EventMgr::Emit(Key_Update(id), oldCount, newCount);
+}
+
+void Bag::ModifyShow(PropID id, int raw, int count) const { _DispatcherUpdateProp(id, raw, raw + count); }
 
 void Bag::ModifyShow(PropID id, int* raw, int count) const {
   ModifyShow(id, *raw, count);
   *raw += count;
 }
 
-void Bag::ModifyShow(PropID id, int original) const { DispatchUpdate(id, original, GetProp(id)); }
+void Bag::ModifyShow(PropID id, int original) const { _DispatcherUpdateProp(id, original, GetProp(id)); }
 
 void Bag::ModifyShow(PropID id) const { ModifyShow(id, GetProp(id)); }
 

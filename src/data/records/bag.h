@@ -59,6 +59,7 @@ class Bag : public BaseBag {
 
   // These send the item's event and change nothing.
 
+  static void _DispatcherUpdateProp(PropID id, int oldCount, int newCount);
   /// From `raw` to `raw` + `count`.
   void ModifyShow(PropID id, int raw, int count) const;
   /// The same, and then adds `count` to the caller's amount.

@@ -1,3 +1,4 @@
+#include "data/config/table_loaders.h"
 #include "data/records_test.h"
 #include "toolkit/text/string_extend.h"
 
@@ -33,6 +34,34 @@ TEST_F(ShippedTablesTest, EveryRecipeFindsAsManyModelsAsItAsksFor) {
       EXPECT_GE(std::ssize(models) * fewestGroups, distinct(recipe.RandomModelNumberRange.at(1)));
       for (const int model : models) EXPECT_EQ(ConfigManager::cfgModel.at(model).Id, model);
     }
+  }
+}
+
+TEST_F(ShippedTablesTest, EveryRewardIsAnAmountOfAKnownKind) {
+  std::vector<IntGrid> lists;
+  for (const auto& row : ConfigManager::cfgBullionCollectRewards) lists.push_back(row.Rewards);
+  for (const auto& row : ConfigManager::cfgLuckyPrize) lists.push_back(StringExtend::ToInt(row.rewards));
+  for (const auto& row : ConfigManager::cfgLevelChest) {
+    lists.push_back(StringExtend::ToInt(row.Rewards));
+    if (row.Index == 0) lists.back().erase(lists.back().begin());  // a range of gold
+  }
+
+  for (const IntGrid& rewards : lists) {
+    SCOPED_TRACE(ToJson(rewards));
+    EXPECT_FALSE(rewards.empty());
+    for (const std::vector<int>& reward : rewards) {
+      EXPECT_THAT(reward, testing::ElementsAre(testing::AnyOfArray(NamesOf(PropID{}).Values()), testing::Gt(0)));
+    }
+  }
+}
+
+TEST_F(ShippedTablesTest, EveryLevelShapeIsAShelfWithThatManyPlaces) {
+  const auto shapes = cfgLevelShapeConfig.Deserialize();
+  EXPECT_FALSE(shapes.empty());
+  for (const auto& [id, shape] : shapes) {
+    const auto shelf = std::ranges::find(ConfigManager::cfgShelvesShape, shape.Prefab, &cfgShelvesShape::Prefab);
+    ASSERT_NE(shelf, ConfigManager::cfgShelvesShape.end()) << shape.Prefab;
+    EXPECT_EQ(std::ssize(shelf->Position_List), shape.ModelNumber) << shape.Prefab;
   }
 }
 
