@@ -55,6 +55,16 @@ TEST_F(Bridges, StartWithTheirSettingsAndTheDeviceId) {
   Deliver("AppsflyerSDK", "OnConversionDataFail", "nobody listens");
 }
 
+TEST_F(Bridges, OnlyTheNextAdOfItsFormatIsHeardToAppear) {
+  AdvertisingProxy::Initialize(AdsNative::Admob);
+  AdvertisingProxy::AwaitRewardAdShow(Listener("video"));
+  AdvertisingProxy::AwaitInterstitialAdShow(Listener("interstitial"));
+  Deliver("AdvertisingProxy", "OnRewardAdShow", "1");
+  Deliver("AdvertisingProxy", "OnRewardAdShow", "2");
+  Deliver("AdvertisingProxy", "OnInterstitialAdShow", "3");
+  EXPECT_THAT(heard, ElementsAre("video:1", "interstitial:3"));
+}
+
 TEST_F(Bridges, EachMediationGetsItsOwnParameters) {
   assets.Write("AdmobAdSetting.json", R"({"iOS": {"AppID": "x"},
       "android": {"BannerID": "b", "AppID": "a", "RewardUnitID": "r", "InterstitialID": "i"}})");

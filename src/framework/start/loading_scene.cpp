@@ -20,6 +20,7 @@
 #include "services/bridges/firebase_sdk.h"
 #include "services/bridges/native_platform.h"
 #include "services/bridges/vx_utils.h"
+#include "services/notifications/notification_message_manager.h"
 #include "services/purchases/internal_purchase_mgr.h"
 #include "services/update/update_version.h"
 #include "toolkit/tween/tween_extend.h"
@@ -42,7 +43,9 @@ void StartServicesAndLoadTables() {
 
 void LoadPlayerData() {
   DataManager::I().LoadData();
-  LanguageManager::Instance();  // reads the texts now, so that a broken table stops the start like any other
+  // These are read here too, so that a broken one stops the start like any other table.
+  LanguageManager::Instance();
+  NotificationTables::Load();
 }
 
 void StartPurchasesAndAudio() {
@@ -95,6 +98,7 @@ void LoadingScene::Begin() {
   LogEvent::I().Init();
   VxUtils::Delegate.OnATTTrackDelegate = ReportTrackingAnswer;
   VxUtils::Initialize();
+  NotificationMessageManager::Initialize();
 
   AddProgressMax(1);
   AddProgressMaxS(StartServicesAndLoadTables);

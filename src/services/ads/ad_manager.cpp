@@ -74,6 +74,7 @@ bool AdManager::IsInterstitialAdOk() const { return AdvertisingProxy::IsReadyInt
 void AdManager::ShowInterstitial(const AdCallback& callback, InterPlace placement) {
   if (DB::User().AdFree() || !IsInterstitialAdOk()) return callback(kAdFailed);
 
+  LogEvent::I().Ads_Interstitial_Click(placement);
   AudioMgr::I()->PauseMusic();
   LockInput();
   const auto closed = [callback](const std::string& status) {

@@ -94,13 +94,15 @@ void LogEvent::SetUserProperty(const std::string& name, const std::string& prope
   FirebaseSDK::SetUserProperty(name, property);
 }
 
-void LogEvent::TrackArrayAF(const std::string& key, int value, std::span<const int> milestones) {
-  const auto report = [&](const std::string& name) {
-    Track("af_" + name).Add(key, value).SendAF();
-    FacebookSDK::LogAppEvent("fb_" + name);
-  };
-  report(key);
-  if (Contains(milestones, value)) report(fmt::format("{}_{}", key, value));
+void LogEvent::TrackArrayAF(const std::string& key, int value, std::span<const int> milestones,
+                            const Callback<bool(const std::string&)>& withholds) {
+  Track("af_" + key).Add(key, value).SendAF();
+  FacebookSDK::LogAppEvent("fb_" + key);
+  if (!Contains(milestones, value)) return;
+
+  const std::string numbered = fmt::format("{}_{}", key, value);
+  Track("af_" + numbered).Add(key, value).SendAF();
+  if (!withholds("fb_" + numbered)) FacebookSDK::LogAppEvent("fb_" + numbered);
 }
 
 void LogEvent::AF_Level(int value) { TrackArrayAF("Level", value, kLevelMilestones); }
@@ -130,7 +132,10 @@ void LogEvent::AF_FirstLogin() {
   FacebookSDK::LogAppEvent("fb_First_Login");
 }
 
-void LogEvent::Ads_RewardVideoClick(AdRewardPlace placement) { Track("Ads_Click").Ads_CommonAttr(placement).Send(); }
+void LogEvent::Ads_RewardVideoClick(AdRewardPlace placement) {
+  _adRewardPlace = placement;
+  Track("Ads_Click").Ads_CommonAttr(placement).Send();
+}
 
 // The two "Ads_Suc" events spell "OpenUi" unlike the others; the back ends know the key that way.
 void LogEvent::Ads_RewardVideoSuc(AdRewardPlace placement) {

@@ -66,6 +66,10 @@ class LogEvent {
 
   // Milestones.
 
+  /// Reports a counter, and once more under a numbered name when it stands at one of the milestones. `withholds`
+  /// is asked with that name of the social event, which is not sent if it answers true.
+  void TrackArrayAF(const std::string& key, int value, std::span<const int> milestones,
+                    const Callback<bool(const std::string&)>& withholds = {});
   void AF_Level(int value);
   void AF_AdRewardAD();
   void AF_InsertionADs();
@@ -80,9 +84,14 @@ class LogEvent {
   void Ads_RewardVideoSuc(AdRewardPlace placement);
   void Ads_RewardVideoSuc(const AdImpressionData& data);
   void Ads_RewardVideoReturn(AdRewardPlace placement, const std::string& advName);
+  /// Sends nothing: it only remembers the place.
+  void Ads_Interstitial_Click(InterPlace placement) { _interPlace = placement; }
   void Ads_Interstitial(InterPlace placement);
   void Ads_Interstitial(const AdImpressionData& data);
   void Ads_Impression_FireBase(const AdImpressionData& data);
+  /// Where a video was last asked for, and where an interstitial was last shown.
+  AdRewardPlace LastRewardPlace() const { return _adRewardPlace; }
+  InterPlace LastInterPlace() const { return _interPlace; }
 
   // Offers and the home screen.
 
@@ -107,13 +116,13 @@ class LogEvent {
  private:
   LogEvent() = default;
 
-  /// Reports a counter, and once more under a numbered name when it stands at one of the milestones.
-  void TrackArrayAF(const std::string& key, int value, std::span<const int> milestones);
   LogEvent& AddImpression(const AdImpressionData& data);
   LogEvent& AddPropUses(const PropUseCounts& propUsedCount);
 
   std::string _keySend;
   EventValues _keyValuePairs;
+  AdRewardPlace _adRewardPlace = AdRewardPlace::None;
+  InterPlace _interPlace = InterPlace::AdInterstitial;
   bool _bRepeatLevel = false;
 };
 

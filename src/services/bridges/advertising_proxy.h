@@ -50,6 +50,9 @@ class AdvertisingProxy : public Component {
   /// `callfunc` hears the ad's status once, when it closes, unless another ad of its format is requested first.
   static void ShowRewardAds(TextCallback callfunc, const std::string& placement);
   static void ShowInterstitialAds(TextCallback callfunc, const std::string& placement);
+  /// Listeners add up. Each hears the next ad of its format appear, and is then forgotten.
+  static void AwaitRewardAdShow(TextCallback onShow);
+  static void AwaitInterstitialAdShow(TextCallback onShow);
   static bool IsReadyRewardAd();
   static bool IsReadyInterstitial();
   static void ShowBanner();
@@ -64,11 +67,11 @@ class AdvertisingProxy : public Component {
 
  private:
   void OnRewardAdLoaded(const std::string& responseId);
-  void OnRewardAdShow(const std::string&) {}
+  void OnRewardAdShow(const std::string& text);
   void OnRewardAdClose(const std::string& response);
   void OnRewardAdImpression(const std::string& impression);
   void OnInterstitialAdLoaded(const std::string& responseId);
-  void OnInterstitialAdShow(const std::string&) {}
+  void OnInterstitialAdShow(const std::string& text);
   void OnInterstitialAdClose(const std::string& response);
   void OnInterstitialAdImpression(const std::string& impression);
   void OnBannerLoaded(const std::string& responseId);

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/device/device.h"
-#include "framework/res_mgr.h"
+#include "engine/scene/scene.h"
 #include "services/analytics/log_event.h"
 #include "services/notifications/ios_schedule_image_notification.h"
 #include "toolkit/time/date_time_extend.h"
@@ -16,11 +16,6 @@ namespace {
 using Manager = NotificationMessageManager;
 
 constexpr char kNoLargeIcon[] = "_no";
-
-template <class Row>
-std::vector<Row> LoadRows(const std::string& path) {
-  return ResMgr::LoadJson<std::vector<Row>>(path).value_or(std::vector<Row>());
-}
 
 std::chrono::system_clock::time_point InstantOf(DateTime localTime) {
   const DateTime universal = localTime.WithKind(DateTimeKind::Local).ToUniversalTime();
@@ -55,6 +50,8 @@ void GetLastNotification() {
 
 }  // namespace
 
+void NotificationMessageManager::Initialize() { Scene::Create("NotificationMessageManager")->AddComponent<Manager>(); }
+
 void NotificationMessageManager::OnCreate() {
   Device::Notifications().Initialize(
       {.id = ChannelId, .name = "Notifications", .description = "Generic notifications"});
@@ -63,8 +60,7 @@ void NotificationMessageManager::OnCreate() {
 }
 
 void NotificationMessageManager::OnFirstFrame() {
-  _cfgs = LoadRows<NotificationCfg>("Json/Other/cfgNotification");
-  _msgs = LoadRows<NotificationMessageCfg>("Json/Other/cfgNotificationMessage");
+  _tables = NotificationTables::Load();
   GetLastNotification();
 }
 
@@ -75,9 +71,9 @@ void NotificationMessageManager::OnAppPause(bool paused) {
 }
 
 void NotificationMessageManager::SetAllNotificationMessage() {
-  if (_isSetNotification || _cfgs.empty()) return;
+  if (_isSetNotification || _tables.cfgs.empty()) return;
   _isSetNotification = true;
-  for (const NotificationCfg& cfg : _cfgs) {
+  for (const NotificationCfg& cfg : _tables.cfgs) {
     NotificationMessageCfg* message = GetMsgByGroup(cfg.groupId);
     const std::optional<DateTime> time = cfg.DeliveryTime(DateTime::Now());
     if (message && time) Schedule(cfg, *message, *time);
@@ -86,7 +82,7 @@ void NotificationMessageManager::SetAllNotificationMessage() {
 
 NotificationMessageCfg* NotificationMessageManager::GetMsgByGroup(int groupId) {
   std::vector<NotificationMessageCfg*> group;
-  for (NotificationMessageCfg& message : _msgs) {
+  for (NotificationMessageCfg& message : _tables.msgs) {
     if (message.groupId == groupId) group.push_back(&message);
   }
   if (group.empty()) return nullptr;

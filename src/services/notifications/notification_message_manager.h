@@ -6,7 +6,7 @@
 
 namespace shelvora {
 
-/// It sits on a top-level object of the first scene and lives for the whole run.
+/// It sits on a top-level object and lives for the whole run.
 class NotificationMessageManager : public Component {
  public:
   static constexpr char ChannelId[] = "GameChannel";
@@ -16,6 +16,9 @@ class NotificationMessageManager : public Component {
   /// How the game was last opened and, if by a notification, by which.
   static inline std::string sEnterType = kEnteredByApp;
   static inline std::optional<int> nNotificationId;
+
+  /// Makes the manager. Its first frame reports how the game was opened, so analytics must have been started.
+  static void Initialize();
 
  private:
   void OnCreate() override;
@@ -28,8 +31,7 @@ class NotificationMessageManager : public Component {
   void CleanNotification();
   Routine WaitOneFrameClear();
 
-  std::vector<NotificationCfg> _cfgs;
-  std::vector<NotificationMessageCfg> _msgs;
+  NotificationTables _tables;
   bool _isSetNotification = false;
 };
 

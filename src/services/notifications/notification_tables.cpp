@@ -1,8 +1,17 @@
 #include "services/notifications/notification_tables.h"
 
 #include "data/language/lang.h"
+#include "framework/res_mgr.h"
 
 namespace shelvora {
+namespace {
+
+template <class Row>
+std::vector<Row> LoadRows(const std::string& path) {
+  return ResMgr::LoadJson<std::vector<Row>>(path).value_or(std::vector<Row>());
+}
+
+}  // namespace
 
 void NotificationCfg::Fields(FieldList& fields) {
   ADD_FIELDS(fields, id, groupId, isRepeat, repeatHour, date, delayMin, startDayMin);
@@ -27,6 +36,11 @@ const std::string& NotificationMessageCfg::Title() {
 const std::string& NotificationMessageCfg::Message() {
   if (!_message) _message = Lang::GetStringLang(messageLang);
   return *_message;
+}
+
+NotificationTables NotificationTables::Load() {
+  return {LoadRows<NotificationCfg>("Json/Other/cfgNotification"),
+          LoadRows<NotificationMessageCfg>("Json/Other/cfgNotificationMessage")};
 }
 
 }  // namespace shelvora

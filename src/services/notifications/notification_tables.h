@@ -46,4 +46,12 @@ class NotificationMessageCfg {
   std::optional<std::string> _message;
 };
 
+struct NotificationTables {
+  /// A missing table is empty. Throws for a broken one.
+  static NotificationTables Load();
+
+  std::vector<NotificationCfg> cfgs;
+  std::vector<NotificationMessageCfg> msgs;
+};
+
 }  // namespace shelvora

@@ -36,4 +36,10 @@ E _type(std::string_view str) {
   return *value;
 }
 
+/// Another name for _type.
+template <NamedEnum E>
+E AsType(std::string_view str) {
+  return _type<E>(str);
+}
+
 }  // namespace shelvora::EnumExtend

@@ -46,7 +46,25 @@ std::vector<Vec3> Outline3D::SmoothNormals(const Mesh& mesh) {
 
 void Outline3D::Fields(FieldList& fields) {
   Component::Fields(fields);
-  ADD_FIELDS(fields, _maskMode, _fillMode, _outlineColor, _outlineWidth, _bakeKeys, _bakeValues);
+  ADD_FIELDS(fields, _maskMode, _fillMode, _outlineColor, _outlineWidth, _precomputeOutline, _bakeKeys, _bakeValues);
+}
+
+void Outline3D::OnValidate() {
+  UpdateMaterialProperties();
+  if (!_precomputeOutline || _bakeKeys.size() != _bakeValues.size()) {
+    _bakeKeys.clear();
+    _bakeValues.clear();
+  }
+  if (_precomputeOutline && _bakeKeys.empty()) Bake();
+}
+
+void Outline3D::Bake() {
+  for (const Ref<MeshRenderer>& renderer : Object()->GetComponentsInChildren<MeshRenderer>()) {
+    const Asset<Mesh>& mesh = renderer->SharedMesh();
+    if (!mesh || std::ranges::find(_bakeKeys, mesh) != _bakeKeys.end()) continue;
+    _bakeKeys.push_back(mesh);
+    _bakeValues.push_back({SmoothNormals(*mesh)});
+  }
 }
 
 void Outline3D::OnEnable() {

@@ -1,7 +1,7 @@
 // An outline around a 3D model, shown while the component is enabled.
 //
 //     "Outline3D": {"enabled": false, "outlineColor": "#00FF00", "outlineWidth": 3,
-//                   "maskMode": "Always", "fillMode": "Always"}
+//                   "maskMode": "Always", "fillMode": "Always", "precomputeOutline": false}
 #pragma once
 
 #include "engine/render/mesh_renderer.h"
@@ -27,6 +27,10 @@ class Outline3D : public Component {
   float OutlineWidth() const { return _outlineWidth; }
   void SetOutlineWidth(float width) { Change(_outlineWidth, width); }
 
+  /// For authoring tools, after an edit of the fields: bakes the smoothed normals if "precomputeOutline" asks for
+  /// them, and drops baked ones that are unwanted or do not match their meshes in number.
+  void OnValidate();
+
  private:
   struct ListVector3 {
     void Fields(FieldList& fields) { ADD_FIELDS(fields, data); }
@@ -37,6 +41,7 @@ class Outline3D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Init();
+  void Bake();
   void LoadSmoothNormals();
   void UpdateMaterialProperties();
   Routine IEUpdateMaterialProperties();
@@ -52,6 +57,7 @@ class Outline3D : public Component {
   Color _outlineColor{0, 1, 0, 1};
   float _outlineWidth = 3;
   // Smoothed normals that the template brings along, for meshes on which smoothing would take too long.
+  bool _precomputeOutline = false;
   std::vector<Asset<Mesh>> _bakeKeys;
   std::vector<ListVector3> _bakeValues;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "engine/core/math.h"
 
@@ -27,5 +28,10 @@ float Remap(float value, float sourceMin, float sourceMax, float targetMin, floa
 /// `p` turned counter-clockwise about `c` by `angle` degrees, in the x-y plane.
 [[nodiscard]] Vec2 CircleAnglePosition(Vec2 p, Vec2 c, float angle);
 [[nodiscard]] Vec3 CircleAnglePosition(Vec3 p, Vec3 c, float angle);
+
+template <class T>
+void Swap(T& one, T& other) {
+  std::swap(one, other);
+}
 
 }  // namespace shelvora::MMath

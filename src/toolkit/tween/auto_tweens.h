@@ -47,6 +47,8 @@ class TweenJump : public Component {
   void Stop();
 
   Vec3 OriginPosition() const { return _v3OriginPosition; }
+  /// Counts for Stop at once, and for the jumps from the next time it is enabled.
+  void SetOriginPosition(Vec3 position) { _v3OriginPosition = position; }
 
  private:
   void OnCreate() override;

@@ -26,6 +26,17 @@ TEST_F(Effects, AnOutlineHiddenRightAfterItWasMadeCanStillChangeColour) {
   }
 }
 
+TEST_F(Effects, AnOutlineBakesAnewWhenItsBakedNormalsDoNotMatchTheirMeshes) {
+  const Ref<Node> good = Spawn(R"({"MeshRenderer": {"mesh": "Cube"}, "Outline3D": {"enabled": false,
+      "precomputeOutline": true, "bakeKeys": ["Cube"], "bakeValues": [{"data": []}, {"data": []}]}})");
+  const Ref<Outline3D> outline = good->GetComponent<Outline3D>();
+  outline->OnValidate();
+  outline->SetEnabled(true);
+
+  const Mesh& cube = *good->GetComponent<MeshRenderer>()->SharedMesh();
+  EXPECT_EQ(cube.Channel3(), Outline3D::SmoothNormals(cube));
+}
+
 TEST_F(Effects, GreyPutsBackTheMaterialThatItReplaced) {
   const auto image = Spawn(R"({"size": 9, "UIGrayscaleImage": {"material": "Materials/Additive", "grayscale": true}})")
                          ->GetComponent<UIGrayscaleImage>();
