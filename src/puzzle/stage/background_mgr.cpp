@@ -1,0 +1,63 @@
+#include "puzzle/stage/background_mgr.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/mesh_renderer.h"
+#include "framework/event_mgr.h"
+#include "framework/res_mgr.h"
+#include "puzzle/content/level_data.h"
+
+namespace shelvora {
+namespace {
+
+constexpr int kPictureCount = 14;
+constexpr int kWarningSeconds = 5;
+
+}  // namespace
+
+REGISTER_COMPONENT(BackgroundMgr);
+
+void BackgroundMgr::Fields(FieldList& fields) {
+  Component::Fields(fields);
+  ADD_FIELDS(fields, _meshRenderer);
+}
+
+void BackgroundMgr::Init(const LevelData& data) {
+  _DirectBackTexture(false);
+  _meshRenderer->Object()->SetActive(true);
+  _meshRenderer->SetReceiveShadows(true);
+  const std::string picture = fmt::format("Backgrounds/SV3D_Background_{}", data.Lv() % kPictureCount + 1);
+  _meshRenderer->OwnMaterial().SetMainTexture(ResMgr::Load<Texture>(picture));
+}
+
+void BackgroundMgr::ChangeBackTexture(float value) { _meshRenderer->OwnMaterial().SetFloat("_EffectAmount", value); }
+
+void BackgroundMgr::_ResidueGameTime(int residueTime) {
+  if (residueTime <= kWarningSeconds) {
+    _isChangedBackTexture = true;
+    ChangeBackTexture(static_cast<float>(kWarningSeconds - residueTime) / kWarningSeconds);
+  } else if (_isChangedBackTexture) {
+    _DirectBackTexture(false);
+  }
+}
+
+void BackgroundMgr::OnCreate() {
+  LevelSingleton::OnCreate();
+  EventMgr::On(events::GameFail, Bind(this, &BackgroundMgr::_GameFail));
+  EventMgr::On(events::GameStatusChange, Bind(this, &BackgroundMgr::_GameStatusChange));
+}
+
+void BackgroundMgr::_GameFail(bool isTimeout) {
+  if (!isTimeout) _DirectBackTexture(true);
+}
+
+void BackgroundMgr::_GameStatusChange(GameStatus status) {
+  if (status == GameStatus::Playing && _isChangedBackTexture) _DirectBackTexture(false);
+}
+
+void BackgroundMgr::_DirectBackTexture(bool isChange) {
+  _isChangedBackTexture = isChange;
+  ChangeBackTexture(isChange ? 1 : 0);
+}
+
+}  // namespace shelvora
