@@ -2,6 +2,7 @@
 
 #include "data/config/constants.h"
 #include "framework/event_mgr.h"
+#include "level/dialogs/failure_dialog.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/platform/shelves_platform_mgr.h"
@@ -36,7 +37,10 @@ void FailControl::_LevelFail(bool isTimeOut) {
   ShelvesPlatformMgr::Instance()->PlayFailAnimation(Bind(this, &FailControl::_EnterFailureDialog));
 }
 
-void FailControl::_EnterFailureDialog() { AdManager::I().HideBanner(); }
+void FailControl::_EnterFailureDialog() {
+  AdManager::I().HideBanner();
+  FailureDialog::CreateFail();
+}
 
 void FailControl::_ReduceFailures(bool isAd) {
   const int hearts = isAd ? level_const::AdReviveAddHealth : level_const::GoldReviveAddHealth;

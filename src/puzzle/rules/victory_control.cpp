@@ -2,6 +2,7 @@
 
 #include "data/records/db.h"
 #include "engine/assets/resources.h"
+#include "level/dialogs/victory_dialog.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "services/ads/ad_manager.h"
@@ -22,6 +23,7 @@ void VictoryControl::ShowVictoryDialog() {
   if (GameMgr::I()->Game()->Status() != GameStatus::Victory) return;
   Resources::ReleaseUnused();
   AdManager::I().HideBanner();
+  VictoryDialog::Create();
 }
 
 }  // namespace shelvora
