@@ -1,0 +1,41 @@
+// The fixture of scenarios that play in the main scene.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "support/play/play_test.h"
+
+namespace shelvora {
+
+class HomeTest : public PlayTest {
+ protected:
+  /// Energy is counted at this level, and no offer pops up yet.
+  static constexpr int kLevel = 7;
+
+  /// Starts the game and waits until the home panel takes touches.
+  void StartAtHome(const Prefs::Values& prefs = {}) {
+    Start(prefs);
+    StepUntil("the home panel", [] {
+      const drive::ShownUi ui = drive::ReadShownUi();
+      const drive::ShownButton* play = ui.FindButton("ClickGoLevel");
+      return play && drive::ReachingPixel(*play);
+    });
+  }
+
+  /// Two taps on the same spot, as fast as fingers can be.
+  void DoubleClick(std::string_view name) {
+    StepSeconds(0.5f);
+    const Vec2 spot = drive::ReadShownUi().FindButton(name)->center;
+    Game().Tap(spot);
+    Game().Tap(spot);
+  }
+
+  /// That value of each analytics event of this name so far.
+  std::vector<Json> Tracked(std::string_view event, const std::string& key) {
+    std::vector<Json> values;
+    for (const NativeCall& call : Calls("track", event)) values.push_back(Json::parse(call.Text(1)).at(key));
+    return values;
+  }
+};
+
+}  // namespace shelvora
