@@ -35,7 +35,8 @@ TEST_F(BuyProp, ShowsOnlyTheOffersThatTheTablesHave) {
   const struct {
     PropID booster;
     bool gold, video, store;
-  } cases[] = {{PropID::Hint, true, false, true}, {PropID::Refresh, false, false, false}, {PropID::Back, true, true, true}};
+  } cases[] = {
+      {PropID::Hint, true, false, true}, {PropID::Refresh, false, false, false}, {PropID::Back, true, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(EnumName(c.booster));
     Open(c.booster);

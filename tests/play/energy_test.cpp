@@ -49,7 +49,8 @@ TEST_F(EnergyPlay, RunsOutAndReturnsWhileThePlayerWatches) {
 
   StayAway(593s);
   EXPECT_THAT(Timer(), StartsWith("00:0"));
-  StepUntil("a unit", [] { return Count() == "1"; }, 12);
+  StepUntil(
+      "a unit", [] { return Count() == "1"; }, 12);
   StepSeconds(2);
   EXPECT_THAT(Timer(), StartsWith("09:5"));
 

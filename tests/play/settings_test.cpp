@@ -133,7 +133,8 @@ TEST_F(Settings, ClearingTheAccountStartsAfresh) {
 }
 
 TEST_F(Settings, LinksOpenOnlyWebAddresses) {
-  assets.Write("LegalSetting.json", R"({"TermsOfUseUrl": "https://a.invalid/t", "PrivacyPolicyUrl": "file:///bin/sh"})");
+  assets.Write("LegalSetting.json",
+               R"({"TermsOfUseUrl": "https://a.invalid/t", "PrivacyPolicyUrl": "file:///bin/sh"})");
   Open();
   Click("ClickUrlTermsOfUse");
   Click("ClickUrlPrivacyPolicy");

@@ -1,5 +1,7 @@
 #include "host/phone/table_store.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -18,6 +20,8 @@ struct PriceRow {
 
   void Fields(FieldList& fields) { ADD_FIELDS(fields, id, price, usd); }
   std::string ProductId() const { return id.substr(0, id.find('|')); }
+  /// The game sells nothing whose price the store has not told.
+  std::string PriceText() const { return price.empty() ? fmt::format("${:.2f}", usd) : price; }
 };
 
 std::vector<PriceRow> LoadPrices() {
@@ -29,7 +33,7 @@ Product Describe(const ProductDefinition& definition, const std::vector<PriceRow
   const auto row = std::ranges::find(prices, definition.id, &PriceRow::ProductId);
   if (row == prices.end()) return {.definition = definition};
   return {.definition = definition,
-          .localizedPriceText = row->price,
+          .localizedPriceText = row->PriceText(),
           .isoCurrencyCode = "USD",
           .localizedPrice = row->usd,
           .availableToPurchase = true};
