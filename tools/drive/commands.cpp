@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/level_player.h"
 #include "drive/words.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
@@ -54,6 +55,26 @@ void Ui(Request& request) {
                                          {"enabled", button.enabled}});
   }
   for (const ShownText& text : ui.texts) request.answer["texts"].push_back({{"path", text.path}, {"text", text.text}});
+}
+
+void Level(Request& request) {
+  const ShownLevel level = ReadShownLevel();
+  request.answer = {{"number", level.number},
+                    {"status", EnumName(level.status)},
+                    {"hearts", level.hearts},
+                    {"stars", level.stars},
+                    {"goods", Json::array()}};
+  for (const ShownGood& good : level.goods) {
+    request.answer["goods"].push_back({{"model", good.model},
+                                       {"locked", good.locked},
+                                       {"x", good.pixel ? Json(std::lround(good.pixel->x)) : Json()},
+                                       {"y", good.pixel ? Json(std::lround(good.pixel->y)) : Json()}});
+  }
+}
+
+void Play(Request& request) {
+  const PlayResult result = PlayLevel(request.driver);
+  request.answer = {{"won", result.won}, {"frames", result.frames}};
 }
 
 void ListPrefs(Request& request) {
@@ -134,6 +155,8 @@ constexpr Command kCommands[] = {
     {"touch", "ID down|move|up X Y", Touch},
     {"click", "NAME", Click},
     {"ui", "", Ui},
+    {"level", "", Level},
+    {"play", "", Play},
     {"prefs", "", ListPrefs},
     {"set", "KEY JSON", SetPref},
     {"calls", "", Calls},
