@@ -7,6 +7,7 @@
 #include "meta/energy/energy_mgr.h"
 #include "meta/energy/energy_not_enough_dialog.h"
 #include "meta/main_scene/main_scene_bottom_view.h"
+#include "meta/rooms/room_design_view.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/widgets/m_text.h"
 
@@ -24,6 +25,11 @@ void HomePanelView::Fields(FieldList& fields) {
   ADD_FIELDS(fields, _tfRoomDesign, _tfLevel, _levelTex);
   ADD_HANDLER(fields, ClickGoLevel);
   ADD_HANDLER(fields, ClickGoRoomDesign);
+}
+
+void HomePanelView::PanelAwake() {
+  const int newest = std::max(DB::RoomDesign().NextId(), DB::RoomDesign().MaxId());
+  EventMgr::EmitC<RoomDesignView>(RoomDesignView::kChangeRoom, newest);
 }
 
 // A panel that a tween or a touch places is drawn before its first frame, and must not show the bare wording.

@@ -10,6 +10,8 @@ class MText;
 class HomePanelView : public BaseMainPanel {
  public:
   void Fields(FieldList& fields) override;
+  /// Shows the newest room.
+  void PanelAwake() override;
 
   /// Enters the next level or, without energy, offers some.
   void ClickGoLevel();

@@ -7,7 +7,9 @@
 #include "framework/audio_mgr.h"
 #include "framework/event_mgr.h"
 #include "framework/global.h"
+#include "level/tutorials/tutorials_view.h"
 #include "meta/main_scene/main_scene_bottom_view.h"
+#include "meta/rooms/room_design_view.h"
 #include "services/ads/ad_manager.h"
 #include "toolkit/scene/component_extend.h"
 
@@ -36,7 +38,8 @@ REGISTER_COMPONENT(MainSceneContentView);
 
 void MainSceneView::Fields(FieldList& fields) {
   Component::Fields(fields);
-  ADD_FIELDS(fields, _maskObj, _imgBackgroundMask, _pTopView, _pContentView, _pBottomView, _objAddGold);
+  ADD_FIELDS(fields, _maskObj, _imgBackgroundMask, _pTopView, _pContentView, _pBottomView, _pTutorialsView,
+             _objAddGold);
 }
 
 void MainSceneView::OnCreate() {
@@ -44,6 +47,7 @@ void MainSceneView::OnCreate() {
   Global::CheckRefreshCfgBy12Clock();
   Input::SetMultiTouch(false);
   EventMgr::OnC<MainSceneView>(kSetMaskAlpha, Bind(this, &MainSceneView::SetMaskAlpha));
+  EventMgr::OnC<MainSceneView>(kEventTutorials, Bind(this, &MainSceneView::EventTutorials));
   EventMgr::OnC<DataManager>(events::InitLocalDataAll, Bind(this, &MainSceneView::ClearAccount));
   EventMgr::On(kBullionStartReceive, Bind(this, &MainSceneView::_OpenMask));
   EventMgr::On(kBullionEndReceive, Bind(this, &MainSceneView::_CloseMask));
@@ -52,7 +56,9 @@ void MainSceneView::OnCreate() {
 void MainSceneView::OnFirstFrame() { AdManager::I().HideBanner(); }
 
 void MainSceneView::OnTeardown() {
+  EventMgr::EmitC<RoomDesignView>(RoomDesignView::kDestroySelf);
   EventMgr::OffC<MainSceneView>(kSetMaskAlpha, Bind(this, &MainSceneView::SetMaskAlpha));
+  EventMgr::OffC<MainSceneView>(kEventTutorials, Bind(this, &MainSceneView::EventTutorials));
   EventMgr::OffC<DataManager>(events::InitLocalDataAll, Bind(this, &MainSceneView::ClearAccount));
   EventMgr::Off(kBullionStartReceive, Bind(this, &MainSceneView::_OpenMask));
   EventMgr::Off(kBullionEndReceive, Bind(this, &MainSceneView::_CloseMask));
@@ -62,6 +68,8 @@ void MainSceneView::SetMaskAlpha(float alpha) {
   Tweens::Kill(_imgBackgroundMask);
   Tweens::Fade(Ref<Graphic>(_imgBackgroundMask), alpha, kMaskFadeSeconds);
 }
+
+void MainSceneView::EventTutorials(const std::string& name) { _pTutorialsView->SetKey(name, true).Play(); }
 
 void MainSceneView::MainMenuMoveUp(bool up) {
   const Ref<RectNode> top = ComponentExtend::AsRT(_pTopView);

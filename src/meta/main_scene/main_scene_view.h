@@ -8,6 +8,7 @@ namespace shelvora {
 
 class Image;
 class MainSceneBottomView;
+class TutorialsView;
 
 class MainSceneTopView : public Component {};
 class MainSceneContentView : public Component {};
@@ -22,6 +23,8 @@ class MainSceneView : public Component {
 
   /// Dims the room behind the panel.
   void SetMaskAlpha(float alpha);
+  /// Plays the tutorial of this key, unless it has been played.
+  void EventTutorials(const std::string& name);
   /// Slides the counters and the bottom bar off the screen, or back.
   void MainMenuMoveUp(bool up);
 
@@ -40,6 +43,7 @@ class MainSceneView : public Component {
   Ref<MainSceneTopView> _pTopView;
   Ref<MainSceneContentView> _pContentView;
   Ref<MainSceneBottomView> _pBottomView;
+  Ref<TutorialsView> _pTutorialsView;
   Ref<Node> _objAddGold;
 };
 
