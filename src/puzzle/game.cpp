@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/event_mgr.h"
+#include "level/guides/rotate_guide_mgr.h"
 #include "puzzle/goods/element_create_control.h"
 #include "puzzle/rules/regenerate_view.h"
 #include "puzzle/touch/finger_touch_mgr.h"
@@ -85,6 +86,7 @@ void Game::CreateCompleted(ElementList elements) {
 
 void Game::StartGame() {
   ModifyGameStatus(GameStatus::Playing, /*isForce=*/true);
+  RotateGuideMgr::Instance()->CheckGuide();
   FingerTouchMgr::Instance()->ModifyRaycastMask(PickMode::Normal);
 }
 

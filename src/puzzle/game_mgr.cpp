@@ -3,7 +3,13 @@
 #include "data/records/db.h"
 #include "engine/animation/clip_player.h"
 #include "framework/event_mgr.h"
+#include "level/functions/function_views.h"
+#include "level/functions/functions_mgr.h"
+#include "level/props/prop_control.h"
 #include "level/root_view.h"
+#include "level/score/combo_control.h"
+#include "level/score/health_control.h"
+#include "level/score/star_control.h"
 #include "puzzle/content/level_error.h"
 #include "puzzle/content/level_mgr.h"
 #include "puzzle/game.h"
@@ -14,6 +20,7 @@
 #include "puzzle/stage/fog_mgr.h"
 #include "puzzle/touch/finger_touch_mgr.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/inside_interstitial_control.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/scene/component_extend.h"
 
@@ -30,22 +37,37 @@ bool GameMgr::IsPlaying() { return _instance && _instance->_game->Status() == Ga
 
 void GameMgr::Fields(FieldList& fields) {
   Component::Fields(fields);
-  ADD_FIELDS(fields, _elementCamera, _game);
+  ADD_FIELDS(fields, _elementCamera, _magnetView, _game);
 }
 
 Ref<LevelData> GameMgr::Data() const { return _data.get(); }
 
-LevelFacts GameMgr::Facts() const { return {.lv = Data()->Lv(), .modelNum = Data()->PairCount()}; }
+LevelFacts GameMgr::Facts() const { return {.lv = Data()->Lv(), .modelNum = Data()->PairCount(), .gameLife = _healthControl->CurrentHealth()}; }
 
 void GameMgr::Continue() { AdManager::I().ShowBanner(); }
 
 void GameMgr::Revive(bool isAd) {
   AdManager::I().ShowBanner();
+  FunctionsMgr::Instance()->Get(FunctionType::Back).Use({/*whole=*/true});
   EventMgr::Emit(events::ReduceFailures, isAd);
   _game->ModifyGameStatus(GameStatus::Playing, /*isForce=*/true);
 }
 
-void GameMgr::OnCreate() { _instance = this; }
+void GameMgr::OnCreate() {
+  _instance = this;
+  _comboControl = std::make_shared<shelvora::ComboControl>();
+  _propControl = std::make_shared<shelvora::PropControl>();
+  _starControl = std::make_shared<shelvora::StarControl>();
+  _healthControl = std::make_shared<shelvora::HealthControl>();
+  _insideInterstitialControl = std::make_shared<shelvora::InsideInterstitialControl>();
+}
+
+void GameMgr::OnTeardown() {
+  _comboControl->Destroy();
+  _propControl->Destroy();
+  _insideInterstitialControl->Destroy();
+  _healthControl->Destroy();
+}
 
 void GameMgr::OnFirstFrame() {
   _gameView = ComponentExtend::FindC<GameView>(kGameViewPath);
@@ -64,13 +86,26 @@ void GameMgr::_Init(bool isReset) {
 void GameMgr::SetUpLevel(bool isReset) {
   _data = LevelMgr::GetLevelData();
   ClipPlayer::ClearAllCallbacks();
+  _gameView->rootView->Init(_data->Lv());
   AdManager::I().ShowBanner();
+  _insideInterstitialControl->Init();
+  if (isReset) _insideInterstitialControl->SetInitialTime();
   FingerTouchMgr::Instance()->Init(_elementCamera, std::make_unique<CurrencyFingerTouchHandle>());
   CameraMgr::Instance()->Init();
   BackgroundMgr::Instance()->Init(*_data);
   FogMgr::Instance()->Init();
+  InitControllers();
   ShelvesPlatformMgr::Instance()->Init(_elementCamera, _data->PairCount());
   _game->Init(_elementCamera, _gameView->rootView->GameRect(), _gameView->regenerateView, !isReset, Data());
+}
+
+void GameMgr::InitControllers() {
+  const GameView& view = *_gameView;
+  _comboControl->Init(view.comboView);
+  _propControl->Init(_data->Lv(), view.hintView, view.refreshView, view.backView, view.addHealthView);
+  _starControl->Init(_elementCamera, view.starView);
+  _healthControl->Init(view.healthView);
+  FunctionsMgr::Instance()->Init(_magnetView, _propControl.get());
 }
 
 void GameMgr::ReportStart() const {

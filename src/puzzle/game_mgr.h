@@ -6,9 +6,15 @@
 namespace shelvora {
 
 class Camera;
+class ComboControl;
 class Game;
 class GameView;
+class HealthControl;
+class InsideInterstitialControl;
 class LevelData;
+class MagnetView;
+class PropControl;
+class StarControl;
 struct LevelFacts;
 
 class GameMgr : public Component {
@@ -24,6 +30,11 @@ class GameMgr : public Component {
   /// Null until the first level is set up.
   Ref<LevelData> Data() const;
   Ref<Camera> ElementCamera() const { return _elementCamera; }
+  shelvora::ComboControl& ComboControl() const { return *_comboControl; }
+  shelvora::PropControl& PropControl() const { return *_propControl; }
+  shelvora::StarControl& StarControl() const { return *_starControl; }
+  shelvora::HealthControl& HealthControl() const { return *_healthControl; }
+  shelvora::InsideInterstitialControl& InsideInterstitialControl() const { return *_insideInterstitialControl; }
   /// What analytics is told about the running level.
   LevelFacts Facts() const;
 
@@ -39,17 +50,25 @@ class GameMgr : public Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnTeardown() override;
 
   void _Init(bool isReset);
   void SetUpLevel(bool isReset);
+  void InitControllers();
   void ReportStart() const;
 
   static inline Ref<GameMgr> _instance;
 
   Ref<Camera> _elementCamera;
+  Ref<MagnetView> _magnetView;
   Ref<shelvora::Game> _game;
   Ref<GameView> _gameView;
   std::shared_ptr<LevelData> _data;
+  std::shared_ptr<shelvora::ComboControl> _comboControl;
+  std::shared_ptr<shelvora::PropControl> _propControl;
+  std::shared_ptr<shelvora::StarControl> _starControl;
+  std::shared_ptr<shelvora::HealthControl> _healthControl;
+  std::shared_ptr<shelvora::InsideInterstitialControl> _insideInterstitialControl;
 };
 
 }  // namespace shelvora

@@ -4,6 +4,8 @@
 
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
+#include "level/guides/guide_mgr.h"
+#include "level/guides/prop_guid_mgr.h"
 #include "puzzle/content/level_data.h"
 #include "puzzle/goods/config.h"
 #include "puzzle/goods/element_create_control.h"
@@ -21,6 +23,8 @@ float RandomTenth(float from, float to) {
 }
 
 float RandomDegree() { return static_cast<float>(Random::Range(0, 360)); }
+
+void AllowAllPicks() { FingerTouchMgr::Instance()->ModifyRaycastMask(PickMode::Normal); }
 
 }  // namespace
 
@@ -85,7 +89,15 @@ void ShelvesGame::DisplayElements() {
 
 void ShelvesGame::StartGame() {
   ModifyGameStatus(GameStatus::Playing, /*isForce=*/true);
-  FingerTouchMgr::Instance()->ModifyRaycastMask(PickMode::Normal);
+  if (GuideMgr::Instance()->CheckGuide()) {
+    FingerTouchMgr::Instance()->ModifyRaycastMask(PickMode::Guided);
+    GuideMgr::Instance()->AddCompletedCallback(&AllowAllPicks);
+  } else if (PropGuidMgr::Instance()->CheckGuide()) {
+    FingerTouchMgr::Instance()->ModifyRaycastMask(PickMode::Nothing);
+    PropGuidMgr::Instance()->AddCompletedCallback(&AllowAllPicks);
+  } else {
+    AllowAllPicks();
+  }
 }
 
 }  // namespace shelvora

@@ -32,6 +32,8 @@ class Element : public Owner {
   bool IsPlaced() const { return _isPlaced; }
   bool IsGuided() const { return _isGuided; }
   bool IsHighlight() const { return _isHighlight; }
+  /// Neither locked, held nor guided: a booster may act on it.
+  bool IsAvailable() const { return !_isLocked && !_isSelected && !_isGuided; }
   /// The wrapper has no good, and may be reused.
   bool IsFree() const { return _isFree; }
   float ScaleBase() const { return _scaleBase; }

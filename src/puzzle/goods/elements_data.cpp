@@ -68,7 +68,7 @@ Ref<Element> ElementsData::GetElement(Ref<Node> tf) const {
 Ref<Element> ElementsData::GetPlacedElementById(int id) const {
   if (!_displayedElementsId.contains(id)) return nullptr;
   for (const Ref<Element>& element : _displayedElementsId.at(id)) {
-    if (!element->IsGuided() && !element->IsLocked() && !element->IsSelected()) return element;
+    if (element->IsAvailable()) return element;
   }
   return nullptr;
 }

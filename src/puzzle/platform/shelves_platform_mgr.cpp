@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/event_mgr.h"
+#include "level/score/combo_control.h"
+#include "level/score/star_control.h"
 #include "level/vibration_controller.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
@@ -125,6 +127,7 @@ void ShelvesPlatformMgr::_Fuse() {
 void ShelvesPlatformMgr::StartFuse(const ElementList& pair, Vec3 midpoint) {
   const Ref<GameMgr> level = GameMgr::I();
   VibrationController::Instance()->ImpactM();
+  level->StarControl().AddComboStars(level->ComboControl().Combo(), midpoint);
   _PlayFuseEffect(midpoint);
   level->Game()->RemoveElements(pair);
   _shelvesControl.MoveNext();

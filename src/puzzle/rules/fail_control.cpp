@@ -3,6 +3,9 @@
 #include "data/config/constants.h"
 #include "framework/event_mgr.h"
 #include "level/dialogs/failure_dialog.h"
+#include "level/functions/functions_mgr.h"
+#include "level/props/prop_control.h"
+#include "level/score/health_control.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/platform/shelves_platform_mgr.h"
@@ -23,8 +26,11 @@ FailControl::FailControl() {
 }
 
 void FailControl::_PlatformFail() {
+  const bool isLastHeart = GameMgr::I()->HealthControl().CurrentHealth() <= 1;
   EventMgr::Emit(events::DeductHealth, 1, /*showEffect=*/true);
-  ShelvesPlatformMgr::Instance()->PlayFailAnimation({});
+  if (isLastHeart) return _LevelFail(/*isTimeOut=*/false);
+  ShelvesPlatformMgr::Instance()->PlayFailAnimation(
+      Bind(this, [] { FunctionsMgr::Instance()->Get(FunctionType::Back).Use({/*whole=*/true}); }));
 }
 
 void FailControl::_LevelFail(bool isTimeOut) {
@@ -33,7 +39,7 @@ void FailControl::_LevelFail(bool isTimeOut) {
   if (!isTimeOut && goods.JudgeWholePlaced()) return;
   if (!level->Game()->ModifyGameStatus(GameStatus::Failure)) return;
   EventMgr::Emit(events::GameFail, isTimeOut);
-  LogEvent::I().Level_Fail(level->Facts(), goods.RemainingNumber(), {});
+  LogEvent::I().Level_Fail(level->Facts(), goods.RemainingNumber(), level->PropControl().PropUseCount());
   ShelvesPlatformMgr::Instance()->PlayFailAnimation(Bind(this, &FailControl::_EnterFailureDialog));
 }
 

@@ -3,6 +3,9 @@
 #include "data/records/db.h"
 #include "engine/assets/resources.h"
 #include "level/dialogs/victory_dialog.h"
+#include "level/props/prop_control.h"
+#include "level/score/health_control.h"
+#include "level/score/star_control.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "services/ads/ad_manager.h"
@@ -15,15 +18,17 @@ void VictoryControl::JudgeVictory(bool force) {
   if (!force && level->Game()->ElementsData().RemainingNumber() > 0) return;
   if (!level->Game()->ModifyGameStatus(GameStatus::Victory)) return;
   DB::User().SetWinStreak(DB::User().WinStreak() + 1);
-  if (force) ShowVictoryDialog();
-  LogEvent::I().Level_Victory(level->Facts(), {});
+  if (force && level->StarControl().AnimNumber() <= 0) ShowVictoryDialog();
+  LogEvent::I().Level_Victory(level->Facts(), level->PropControl().PropUseCount());
 }
 
 void VictoryControl::ShowVictoryDialog() {
   if (GameMgr::I()->Game()->Status() != GameStatus::Victory) return;
   Resources::ReleaseUnused();
   AdManager::I().HideBanner();
-  VictoryDialog::Create();
+  HealthControl& hearts = GameMgr::I()->HealthControl();
+  GameMgr::I()->StarControl().AddHealthStars(hearts.CurrentHealth(), hearts.GetUIPosition(),
+                                             Bind(&hearts, &HealthControl::SetHealth), [] { VictoryDialog::Create(); });
 }
 
 }  // namespace shelvora

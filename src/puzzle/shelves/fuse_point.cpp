@@ -3,7 +3,9 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "framework/event_mgr.h"
+#include "puzzle/game_mgr.h"
 #include "puzzle/shelves/shelves_control.h"
+#include "services/ads/inside_interstitial_control.h"
 
 namespace shelvora {
 namespace {
@@ -22,6 +24,7 @@ void FusePoint::Init() {
 
 void FusePoint::Fuse(const ElementList& elements, ShelvesControl& shelvesControl) {
   EventMgr::Emit(events::FuseStart);
+  GameMgr::I()->InsideInterstitialControl().TryShow();
   _isFree = false;
 
   const Vec3 midpoint = (elements.front()->Self()->Position() + elements.back()->Self()->Position()) / 2.f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_time.h"
 #include "engine/device/screen.h"
+#include "level/guides/rotate_guide_mgr.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/touch/finger_touch_mgr.h"
 
@@ -68,6 +69,7 @@ void TouchDragRotateControl::TurnPile(Vec2 step) {
   _rotateRoot->Rotate(kForward, -_angularSpeed.x * step.x);
   _rotateRoot->Rotate(kRight, _angularSpeed.y * step.y);
   FingerTouchMgr::Instance()->ClearTouchInfos();
+  RotateGuideMgr::Instance()->SetStatus(false);
 }
 
 void TouchDragClampRotateControl::Fields(FieldList& fields) {
