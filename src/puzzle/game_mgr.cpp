@@ -42,7 +42,9 @@ void GameMgr::Fields(FieldList& fields) {
 
 Ref<LevelData> GameMgr::Data() const { return _data.get(); }
 
-LevelFacts GameMgr::Facts() const { return {.lv = Data()->Lv(), .modelNum = Data()->PairCount(), .gameLife = _healthControl->CurrentHealth()}; }
+LevelFacts GameMgr::Facts() const {
+  return {.lv = Data()->Lv(), .modelNum = Data()->PairCount(), .gameLife = _healthControl->CurrentHealth()};
+}
 
 void GameMgr::Continue() { AdManager::I().ShowBanner(); }
 
