@@ -145,8 +145,8 @@ bool Buy(const cfgStores* config) {
   return true;
 }
 
-bool OnlyBuy(const cfgStores& config) {
-  WaitingDialog::Open(kMaxBusySeconds, kBusyShownAfterSeconds);
+bool OnlyBuy(const cfgStores& config, Action unanswered) {
+  WaitingDialog::Open(kMaxBusySeconds, kBusyShownAfterSeconds, std::move(unanswered));
   const bool started = IAPManager::I()->Buy(config);
   if (!started) WaitingDialog::Close();
   return started;

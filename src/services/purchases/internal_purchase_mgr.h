@@ -21,8 +21,8 @@ void Init();
 
 /// Whether the purchase has started; if so, one of the two events above follows. A null row starts none.
 bool Buy(const cfgStores* config);
-/// As Buy, without reporting the attempt.
-bool OnlyBuy(const cfgStores& config);
+/// As Buy, without reporting the attempt. `unanswered` runs if the busy overlay gives up waiting.
+bool OnlyBuy(const cfgStores& config, Action unanswered = {});
 
 /// The rows of each type in turn, in the table's order. They last for the run.
 std::vector<const cfgStores*> GetCfgs(const std::vector<GiftType>& types);

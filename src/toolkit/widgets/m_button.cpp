@@ -13,7 +13,7 @@ REGISTER_COMPONENT(MButton);
 
 void MButton::Fields(FieldList& fields) {
   Component::Fields(fields);
-  ADD_FIELDS(fields, _tfRoot, _mPenetrate, _mInteractable, bPlaySound, _sSoundName, _onClick);
+  ADD_FIELDS(fields, _tfRoot, _mPenetrate, _mInteractable, bPlaySound, _sSoundName, _onClick, _onUnClick);
 }
 
 void MButton::OnCreate() {

@@ -56,5 +56,14 @@ TEST_F(Layouts, NestedFittersSettleInOneFrame) {
   EXPECT_THAT(column->Find("Grid/3")->LocalPosition(), IsAt(-80, -25));
 }
 
+TEST_F(Layouts, AGridCanSpreadItsColumnsAndFillUpward) {
+  const Ref<RectNode> grid = Add(R"({"size": [600, 200],
+      "GridLayoutGroup": {"columns": 2, "spreadColumns": true, "rowsUpward": true, "padding": [10, 0, 10, 0]},
+      "children": [{"name": "1"}, {"name": "2"}, {"name": "3"}]})");
+  Step();
+  EXPECT_THAT(grid->Find("2")->LocalPosition(), IsAt(240, -50));
+  EXPECT_THAT(grid->Find("3")->LocalPosition(), IsAt(-240, 50));
+}
+
 }  // namespace
 }  // namespace shelvora

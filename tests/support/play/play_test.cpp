@@ -9,6 +9,8 @@
 namespace shelvora {
 namespace {
 
+constexpr const char* kGiftTiers = "Json/cfgGiftStalls.json";
+
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / drive::Driver::kFrameSeconds)); }
 
 std::string DescribeScreen() {
@@ -20,6 +22,7 @@ std::string DescribeScreen() {
 }  // namespace
 
 PlayTest::PlayTest() {
+  assets.Write(kGiftTiers, "[]");
   options.dataFolder = data.Path();
   options.assetFolders = {assets.Path(), ProgramFolder() / "test-assets"};
 }
@@ -30,6 +33,8 @@ void PlayTest::Finish(Ending ending) {
   if (ending == Ending::Quit) _driver.reset();
   EXPECT_THAT(Errors::Take(), testing::IsEmpty());
 }
+
+void PlayTest::AllowGiftOffers() { std::filesystem::remove(assets.Path() / kGiftTiers); }
 
 void PlayTest::Start(const Prefs::Values& prefs) {
   Game();

@@ -18,6 +18,8 @@ class PlayTest : public testing::Test {
   PlayTest();
   ~PlayTest() override;
 
+  /// Before Start. Without it no gift is offered, so that none pops up in the way of another scenario.
+  void AllowGiftOffers();
   /// Starts the game, with these preferences over what the data folder holds, and runs its first frame.
   void Start(const Prefs::Values& prefs = {});
   /// Plays a run of the game, from its own Start on, in another process on the same data folder. Call it before

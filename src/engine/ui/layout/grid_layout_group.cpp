@@ -6,7 +6,7 @@ REGISTER_COMPONENT(GridLayoutGroup);
 
 void GridLayoutGroup::Fields(FieldList& fields) {
   LayoutGroup::Fields(fields);
-  ADD_FIELDS(fields, _cellSize, _spacing, _columns);
+  ADD_FIELDS(fields, _cellSize, _spacing, _columns, _spreadColumns, _rowsUpward);
 }
 
 LayoutSize GridLayoutGroup::Measure(int axis) const {
@@ -18,11 +18,14 @@ std::vector<LayoutGroup::Placement> GridLayoutGroup::Arrange(int axis) const {
   const std::vector<Ref<RectNode>> items = Items();
   const int count = std::ssize(items);
   const int columns = ColumnsFor(count);
-  const float start = AlignedStart(axis, Extent(axis, count));
+  const bool spreads = axis == 0 && _spreadColumns;
+  const float start = AlignedStart(axis, spreads ? InnerSize(0) : Extent(axis, count));
+  const float pitch = spreads ? (InnerSize(0) - _cellSize.x) / std::max(columns - 1, 1) : _cellSize[axis] + _spacing[axis];
   std::vector<Placement> placements;
   for (int i = 0; i < count; ++i) {
-    const int cell = axis == 0 ? i % columns : i / columns;
-    placements.push_back({items[i], start + cell * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]});
+    const int row = _rowsUpward ? (count - 1) / columns - i / columns : i / columns;
+    const int cell = axis == 0 ? i % columns : row;
+    placements.push_back({items[i], start + cell * pitch, _cellSize[axis]});
   }
   return placements;
 }
