@@ -29,9 +29,14 @@ class GiftsTest : public GameTest {
     for (int id = 1; id <= 9; ++id) {
       const std::string number = std::to_string(id);
       ConfigManager::cfgStores.push_back({.index = id, .id = "p" + number, .gType = 5, .item = "0,5", .usd = 1.5f});
-      ConfigManager::cfgGift.push_back({.id = id, .storeIndex = number, .popPrefab = "GiftPop",
-                                        .showTime = "2024.1.1-2025.1.1", .showWeek = "-1", .continueTime = 24,
-                                        .isLoop = true, .popCycle = 1});
+      ConfigManager::cfgGift.push_back({.id = id,
+                                        .storeIndex = number,
+                                        .popPrefab = "GiftPop",
+                                        .showTime = "2024.1.1-2025.1.1",
+                                        .showWeek = "-1",
+                                        .continueTime = 24,
+                                        .isLoop = true,
+                                        .popCycle = 1});
     }
   }
 
@@ -110,11 +115,16 @@ TEST_F(GiftsTest, WindowsAndWeekdaysDecideWhenAGiftIsOffered) {
   const struct {
     const char *time, *week;
     bool valid;
-  } cases[] = {{"2024.1.3-2024.1.4", "-1", true},      {"2024.1.1-2024.1.3", "-1", false},
-               {"2024.1.4-2024.1.8", "-1", false},     {"2023.1.1-2023.2.1|2024.1.1-2024.1.8", "0|3", true},
-               {"2024.1.1-2024.1.8", "2|4|-1", false}, {"2024.1.1-2024.1.8", "", false},
-               {"2024.1.1", "-1", false},              {"", "-1", false},
-               {"soon-2024.1.8", "-1", false},         {"2024.1.1-never", "-1", false}};
+  } cases[] = {{"2024.1.3-2024.1.4", "-1", true},
+               {"2024.1.1-2024.1.3", "-1", false},
+               {"2024.1.4-2024.1.8", "-1", false},
+               {"2023.1.1-2023.2.1|2024.1.1-2024.1.8", "0|3", true},
+               {"2024.1.1-2024.1.8", "2|4|-1", false},
+               {"2024.1.1-2024.1.8", "", false},
+               {"2024.1.1", "-1", false},
+               {"", "-1", false},
+               {"soon-2024.1.8", "-1", false},
+               {"2024.1.1-never", "-1", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(GiftRules::IsValidTime({.showTime = c.time, .showWeek = c.week}), c.valid) << c.time << " " << c.week;
   }
@@ -125,8 +135,8 @@ TEST_F(GiftsTest, AllConditionsMustHold) {
   DB::Track().SetPlayDays(3);
   stalls.SetOfflineDays(2);
   const std::pair<const char*, bool> cases[] = {
-      {"", true},     {"1,10|5,3", true}, {"1,11|5,3", false}, {"1,10|5,4", false}, {"2,99|3,99|4,99", true},
-      {"6,2", true},  {"6,3", false},     {"7,1", false},      {"1,x", false},      {"9|1,10", true}};
+      {"", true},    {"1,10|5,3", true}, {"1,11|5,3", false}, {"1,10|5,4", false}, {"2,99|3,99|4,99", true},
+      {"6,2", true}, {"6,3", false},     {"7,1", false},      {"1,x", false},      {"9|1,10", true}};
   for (const auto& [text, holds] : cases) EXPECT_EQ(GiftRules::JudgeConfigCondition(text, false), holds) << text;
 
   EXPECT_TRUE(GiftRules::JudgeConfigCondition("6,3", /*recorded=*/true));

@@ -20,7 +20,8 @@ std::vector<LayoutGroup::Placement> GridLayoutGroup::Arrange(int axis) const {
   const int columns = ColumnsFor(count);
   const bool spreads = axis == 0 && _spreadColumns;
   const float start = AlignedStart(axis, spreads ? InnerSize(0) : Extent(axis, count));
-  const float pitch = spreads ? (InnerSize(0) - _cellSize.x) / std::max(columns - 1, 1) : _cellSize[axis] + _spacing[axis];
+  const float pitch =
+      spreads ? (InnerSize(0) - _cellSize.x) / std::max(columns - 1, 1) : _cellSize[axis] + _spacing[axis];
   std::vector<Placement> placements;
   for (int i = 0; i < count; ++i) {
     const int row = _rowsUpward ? (count - 1) / columns - i / columns : i / columns;
