@@ -215,6 +215,19 @@ TEST_F(ShoppingTest, SlotsSurviveARestartCountDownAndExpire) {
   EXPECT_THAT(Gifts(), ElementsAre(kStarter, kStairs, kMix));
 }
 
+TEST_F(ShoppingTest, OffersRunOutInTheBackgroundToo) {
+  StartAtLevel(8);
+  for (const int hours : {13, 36}) {
+    EXPECT_THAT(Dialogs(), ElementsAre("GiftPop"));
+    Game().Pause();
+    Game().MoveWallClock(hours * 3600);
+    Game().Resume();
+    StepSeconds(1);
+    EXPECT_EQ(Gifts(), hours == 13 ? std::vector{kStarter} : std::vector<int>());
+  }
+  EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
 TEST_F(ShoppingTest, TheComebackGiftGreetsAPlayerWhoWasAway) {
   EarlierRun([&] { StartAtLevel(14); });
   options.now += 3 * 24h;

@@ -121,6 +121,11 @@ void GiftButtonsBox::OnTeardown() {
   EventMgr::Off(events::BuySuccess, Bind(this, &GiftButtonsBox::refreshButton));
 }
 
+// Countdowns stand still in the background, while the offers' time runs on.
+void GiftButtonsBox::OnAppPause(bool paused) {
+  if (!paused) RefreshButton();
+}
+
 std::vector<Ref<GiftButton>> GiftButtonsBox::Buttons() const {
   std::vector<Ref<GiftButton>> buttons;
   for (const Ref<Node>& child : _tfContent->Children()) {

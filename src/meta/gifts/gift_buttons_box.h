@@ -51,6 +51,7 @@ class GiftButtonsBox : public Component {
  private:
   void OnCreate() override;
   void OnTeardown() override;
+  void OnAppPause(bool paused) override;
 
   std::vector<Ref<GiftButton>> Buttons() const;
   void MakeButtons(std::size_t count);

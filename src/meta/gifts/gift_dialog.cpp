@@ -41,6 +41,7 @@ void GiftDialog::Fields(FieldList& fields) {
 }
 
 void GiftDialog::Close(bool notBought) {
+  _isCounting = false;
   Tweens::Kill(_textTimer);  // or its end could close the closing dialog once more
   OnClose();
   func_close(notBought);
@@ -59,9 +60,18 @@ void GiftDialog::Present(Ref<Node> timerBlock) {
   if (const cfgStores* store = GiftDataMgr::GetStoreCfg(*_cfg)) {
     LogEvent::I().Track("Gift_Show").Add("Commodity_ID", IAPManager::ProductId(store->id)).CommonAttr().Send();
   }
-  const bool runsOut = _cfg->continueTime != cfgGift::kEndless;
-  timerBlock->SetActive(runsOut);
-  if (runsOut) GiftButtonsBox::CDTimer(_textTimer, _data.timer, Bind(this, &GiftDialog::Expire));
+  _isCounting = _cfg->continueTime != cfgGift::kEndless;
+  timerBlock->SetActive(_isCounting);
+  CountDown();
+}
+
+// The countdown stands still in the background, while the offer's time runs on.
+void GiftDialog::OnAppPause(bool paused) {
+  if (!paused) CountDown();
+}
+
+void GiftDialog::CountDown() {
+  if (_isCounting) GiftButtonsBox::CDTimer(_textTimer, _data.timer, Bind(this, &GiftDialog::Expire));
 }
 
 void GiftDialog::Expire() {

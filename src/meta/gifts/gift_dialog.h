@@ -40,11 +40,14 @@ class GiftDialog : public DialogBase {
   void Present(Ref<Node> timerBlock);
 
  private:
+  void OnAppPause(bool paused) override;
+  void CountDown();
   void Expire();
 
   Ref<MText> _textTitle, _textTimer;
   const cfgGift* _cfg = nullptr;
   GiftData _data;
+  bool _isCounting = false;
 };
 
 }  // namespace shelvora
