@@ -39,15 +39,15 @@ class EnergyPlay : public HomeTest {
 
 TEST_F(EnergyPlay, RunsOutAndReturnsWhileThePlayerWatches) {
   StartWith(1);
-  EnergyMgr::I().ModifyEnergy(-1, true, "FailClickHome");
-  EXPECT_EQ(Count(), "0");
+  for (const char* button : {"ClickGoLevel", "pauseButton", "homeButton"}) Click(button);
+  StepUntil("the counter at 0", [] { return Count() == "0"; });
   Click("ClickGoLevel");
   WaitForDialog(kDialog);
-  EXPECT_THAT(Tracked("Home_Button_Click", "Type"), ElementsAre("Level"));
+  EXPECT_THAT(Tracked("Home_Button_Click", "Type"), ElementsAre("Level", "Level"));
   Click("closeButton");
   WaitForNoDialog(kDialog);
 
-  StayAway(593s);
+  StayAway(592s);
   EXPECT_THAT(Timer(), StartsWith("00:0"));
   StepUntil(
       "a unit", [] { return Count() == "1"; }, 12);

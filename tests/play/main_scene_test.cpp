@@ -24,7 +24,7 @@ class MainScene : public HomeTest {
 
 TEST_F(MainScene, PlayShowsTheNextLevelAndEntersItOnceWithoutCharging) {
   StartAtHome({{"User.maxLv", kLevel}, {"Bag.energy", 1}});
-  EXPECT_EQ(TextOf("levelTex"), "Level 7");
+  EXPECT_EQ(TextOf("levelTex"), "Level 6");
 
   DoubleClick("ClickGoLevel");
   WaitForScene("GameScene");

@@ -93,11 +93,11 @@ TEST_F(Settings, TheLanguageChangesAtOnceAndSurvivesARestart) {
     // Going back to a language shows that choosing another has cleared its tick.
     for (const char* button : {"German", "expandBtn", "English", "expandBtn", "German"}) Click(button);
     EXPECT_THAT(ShownLanguages(), ElementsAre("Deutsch"));
-    EXPECT_EQ(TextOf("levelTex"), "Stufe 7");
+    EXPECT_EQ(TextOf("levelTex"), "Stufe 6");
     EXPECT_EQ(TextOf("Energy/numberTex"), "Voll");
   });
   Open();
-  EXPECT_EQ(TextOf("levelTex"), "Stufe 7");
+  EXPECT_EQ(TextOf("levelTex"), "Stufe 6");
   EXPECT_THAT(ShownLanguages(), ElementsAre("Deutsch"));
 }
 

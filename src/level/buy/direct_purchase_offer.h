@@ -5,23 +5,11 @@
 
 namespace shelvora {
 
-class MButton;
-class MImage;
-class MText;
-struct cfgStores;
-
+/// Fills the StorePropItem beside it, which shows and sells the product as the store's list does.
 class DirectPurchaseOffer : public Component {
- public:
-  void Fields(FieldList& fields) override;
-
  private:
   void OnFirstFrame() override;
-  void ShowPrice();
-
-  Ref<MButton> _buyButton;
-  Ref<MImage> _iconImg;
-  Ref<MText> _numberTex, _priceTex;
-  const cfgStores* _config = nullptr;
+  void Refresh();
 };
 
 }  // namespace shelvora

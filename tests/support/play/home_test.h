@@ -9,8 +9,8 @@ namespace shelvora {
 
 class HomeTest : public PlayTest {
  protected:
-  /// Energy is counted at this level, and no offer pops up yet.
-  static constexpr int kLevel = 7;
+  /// Energy is counted at this level, and neither a guide nor an offer pops up.
+  static constexpr int kLevel = 6;
 
   /// Starts the game and waits until the home panel takes touches.
   void StartAtHome(const Prefs::Values& prefs = {}) {
