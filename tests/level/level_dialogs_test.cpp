@@ -1,3 +1,4 @@
+#include "framework/audio_mgr.h"
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/event_mgr.h"
 #include "level/dialogs/failure_dialog.h"
@@ -37,9 +38,10 @@ class LevelDialogs : public GameTest {
  protected:
   LevelDialogs() {
     AdManager::I().Initialize();
+    AudioMgr::I()->Initialize();
     ConfigManager::cfgLevelChest = {{0, 1000, "1,1"}};
     ConfigManager::cfgVictoryFixedRewards = {{0, "40,40"}};
-    base_const::UnlimitedEnergyLv = -1;
+    base_const::UnlimitedEnergyLv = 0;
     DB::User().SetMaxLv(8);
     DB::User().SetCurLv(8);
   }

@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/audio_mgr.h"
 #include "level/rewards/level_chest_view.h"
 #include "level/rewards/level_gold.h"
 #include "level/rewards/reward_item.h"
@@ -15,6 +16,8 @@ using testing::ElementsAre;
 
 class RewardDialogs : public GameTest {
  protected:
+  RewardDialogs() { AudioMgr::I()->Initialize(); }
+
   static Ref<Node> Part(Ref<UIBase> dialog, const std::string& path) { return dialog->Object()->Find("Root/" + path); }
 
   static bool ButtonsTakeTouches(Ref<UIBase> dialog) {
