@@ -57,7 +57,7 @@ class LevelEnd : public PlayTest {
   void Win() {
     ASSERT_TRUE(drive::PlayLevel(Game()).won);
     WaitForDialog("VictoryDialog");
-    Step(2);
+    StepSeconds(0.5f);
   }
 
   /// Picks goods that do not match until the hearts are gone.
@@ -159,8 +159,7 @@ TEST_F(LevelEnd, TheChestFillsOpensAndIsDoubledByAVideo) {
   ChestIsFullAtLevel(kLevel + 2);
   EnterLevel();
   Win();
-  StepSeconds(1);
-  EXPECT_THAT(TextOf("ttNum"), testing::ContainsRegex("5.*/6"));
+  EXPECT_EQ(TextOf("ttNum"), "5/6");
   Click("nextLineButton");
   WaitForPlay();
   Win();
@@ -179,7 +178,7 @@ TEST_F(LevelEnd, TheChestFillsOpensAndIsDoubledByAVideo) {
   EXPECT_EQ(Stored("Bag.energy"), 4);
   EXPECT_THAT(Reported("LevelBox_Reward", "RewardType"), ElementsAre("Ads"));
   EXPECT_THAT(Reported("Coins_Get", "Type"), ElementsAre("LevelReward", "LevelReward", "LevelChest", "LevelChest"));
-  EXPECT_THAT(TextOf("ttNum"), testing::ContainsRegex(">0<.*/7"));
+  EXPECT_EQ(TextOf("ttNum"), "0/7");
 
   EXPECT_FALSE(HasButton("adButton"));
   EXPECT_FALSE(HasButton("nextLineButton"));
@@ -197,6 +196,7 @@ TEST_F(LevelEnd, ALostLevelIsRevivedByVideoAndByGoldAndCanStillBeWon) {
   DoubleClick("adReviveButton");
   WaitForPlay();
   EXPECT_EQ(ReadShownLevel().hearts, level_const::AdReviveAddHealth);
+  EXPECT_THAT(ReadShownLevel().goods, testing::Each(testing::Field(&drive::ShownGood::locked, false)));
   EXPECT_EQ(Stored("Bag.money"), kStartGold);
 
   Lose();

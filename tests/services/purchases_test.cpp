@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/event_mgr.h"
+#include "level/rewards/reward_unify_dialog.h"
 #include "services/purchases/internal_purchase_mgr.h"
 #include "support/game/game_test.h"
 
@@ -74,6 +75,7 @@ TEST_F(Purchases, GrantTheirGoodsAndAreCountedAndReported) {
   SetLocalTime({2026, 1, 5, 23, 0, 0});
   Buy(0);
   EXPECT_THAT(device.store.requests, ElementsAre("coins"));
+  EXPECT_TRUE(UIMgr::TryGet<RewardUnifyDialog>());
   EXPECT_THAT(heard, ElementsAre("bought coins|ios.coins"));
   EXPECT_THAT(EventNames("track"),
               ElementsAre("Shopping_Commodity_Click", "Shopping_Commodity_Buy", "Shopping_Commodity_Reward"));

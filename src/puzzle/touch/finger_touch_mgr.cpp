@@ -3,8 +3,10 @@
 #include "engine/device/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input/pointer.h"
 #include "framework/audio_mgr.h"
 #include "framework/event_mgr.h"
+#include "level/dialogs/level_dialog.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/goods/config.h"
@@ -19,6 +21,12 @@ int MaskOf(PickMode mode) {
   if (mode == PickMode::Nothing) return 0;
   const int pickable = mode == PickMode::Guided ? Config::GuideElementLayer : Config::ElementLayer;
   return (1 << pickable) | (1 << Config::PlacedElementLayer) | (1 << Config::OpenElementLayer);
+}
+
+/// A revive or a restart resumes play while its dialog is still closing, and more taps on the button must not pick.
+bool IsOnDialog(Vec2 point) {
+  const Ref<Node> hit = Pointer::Raycast(point);
+  return hit && hit->GetComponentInParent<LevelDialog>();
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ void FingerTouchMgr::Follow(const Touch& touch) {
   if (touch.fingerId < 0 || touch.fingerId >= std::ssize(_touchInfos)) return;
   TouchInfo& info = _touchInfos[touch.fingerId];
   info.position = touch.position;
-  if (touch.phase == TouchPhase::Began) _Down(info);
+  if (touch.phase == TouchPhase::Began && !IsOnDialog(touch.position)) _Down(info);
   if (touch.phase == TouchPhase::Moved) _Move(info);
   if (touch.phase == TouchPhase::Ended) _Up(info);
 }
