@@ -45,6 +45,12 @@ const ShownGood* ChooseGood(const std::vector<ShownGood>& goods) {
   return chosen == goods.end() ? nullptr : &*chosen;
 }
 
+/// The input lock stays on the stack after it has ended, deactivated.
+bool IsCoveredByDialog() {
+  const auto isActive = [](const UIInfo& entry) { return entry.UIBase && entry.UIBase->Object()->IsActive(); };
+  return std::ranges::any_of(UIMgr::Entries(), isActive);
+}
+
 bool IsOver(GameStatus status) { return status == GameStatus::Victory || status == GameStatus::Failure; }
 
 }  // namespace
@@ -74,7 +80,7 @@ PlayResult PlayLevel(Driver& driver) {
   int turns = 0;
 
   while (!IsOver(LevelStatus()) && Time::Frame() - lastFuseFrame < kPatienceFrames) {
-    if (LevelStatus() != GameStatus::Playing || UIMgr::Count() > 0) {
+    if (LevelStatus() != GameStatus::Playing || IsCoveredByDialog()) {
       driver.Step();
       continue;
     }
