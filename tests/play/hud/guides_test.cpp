@@ -31,7 +31,7 @@ class Guides : public HudTest {
 };
 
 TEST_F(Guides, ANewPlayerFollowsTheHandThroughTheFirstPair) {
-  EnterLevel(1);
+  EnterAtRest(1);
   EXPECT_EQ(PickableGoods(), 1);
 
   const Vec2 spot = HandPixel();
@@ -56,7 +56,7 @@ TEST_F(Guides, ANewPlayerFollowsTheHandThroughTheFirstPair) {
 }
 
 TEST_F(Guides, OnlyOneGuideRunsOnALevel) {
-  EnterLevel(2);
+  EnterAtRest(2);
   level_const::UnlockHintPropLevel = level_const::UnlockRefreshPropLevel = 1;
   RestartAt(1);
   EXPECT_TRUE(Hand().IsActive());
@@ -70,7 +70,7 @@ TEST_F(Guides, OnlyOneGuideRunsOnALevel) {
 }
 
 TEST_F(Guides, ClosingABoostersGuideKeepsItsFreeUse) {
-  EnterLevel(3);
+  EnterAtRest(3);
   EXPECT_THAT(TextOf("descTex"), HasSubstr("Hint"));
   const Rect bubble = ScreenRect(dynamic_cast<RectNode&>(Hud("Guides/PropGuide/PropGuideLayer/tipWordTf")));
   EXPECT_GE(bubble.min.x, 0);
@@ -85,7 +85,7 @@ TEST_F(Guides, ClosingABoostersGuideKeepsItsFreeUse) {
 }
 
 TEST_F(Guides, TurningThePileEndsTheRotateHint) {
-  EnterLevel(2);
+  EnterAtRest(2);
   const Node& hint = Hud("Guides/RotateGuide/RotateHint");
   EXPECT_TRUE(hint.IsActive());
   drive::TurnPile(Game(), 0);
@@ -99,7 +99,7 @@ TEST_F(Guides, TurningThePileEndsTheRotateHint) {
 }
 
 TEST_F(Guides, IdleTipsComeAfterTheirIntervalAndGoWithATakeBack) {
-  EnterLevel(4);
+  EnterAtRest(4);
   level_const::HighlightTipIntervalTime = level_const::HintPropTipIntervalTime = 10;
   const Ref<Element> good = drive::ReadShownLevel().goods.front().element;
   ElementHighlightTip highlightTip;

@@ -31,7 +31,7 @@ class Score : public HudTest {
 };
 
 TEST_F(Score, AChainEarnsUpToElevenStarsWithinShrinkingWindows) {
-  EnterLevel(kPlainLevel);
+  EnterAtRest();
   level_const::ComboMaxTime = 10;
   level_const::ComboReduceTime = 2;
   level_const::ComboMinTime = 3;
@@ -56,10 +56,10 @@ TEST_F(Score, AChainEarnsUpToElevenStarsWithinShrinkingWindows) {
 }
 
 TEST_F(Score, TheComboWindowStandsStillInAPauseAndRunsAgainAfterARevive) {
-  EnterLevel(kPlainLevel);
+  EnterAtRest();
   level_const::ComboMaxTime = 100;
-  FusePair();
-  FusePair();
+  PickPair();
+  PickPair();
   EXPECT_TRUE(ComboWindowRuns());
 
   Click("pauseButton");
@@ -70,7 +70,7 @@ TEST_F(Score, TheComboWindowStandsStillInAPauseAndRunsAgainAfterARevive) {
 
   LoseHeart();
   LoseHeart();
-  PlaceMismatch();
+  PickMismatch();
   ASSERT_EQ(drive::LevelStatus(), GameStatus::Failure);
   EXPECT_FALSE(ComboWindowRuns());
   GameMgr::I()->Revive(/*isAd=*/true);
@@ -78,7 +78,7 @@ TEST_F(Score, TheComboWindowStandsStillInAPauseAndRunsAgainAfterARevive) {
 }
 
 TEST_F(Score, StarsCountAsTheyLandAndTheHeartsLeftTurnIntoStars) {
-  EnterLevel(1);
+  EnterAtRest(1);
   drive::PlayLevel(Game());
   EXPECT_LT(Stars(), 1 + 2 + 3);
   EXPECT_THAT(Tracked("Level_Victory", "GameLife"), ElementsAre(3));
@@ -95,8 +95,8 @@ TEST_F(Score, StarsCountAsTheyLandAndTheHeartsLeftTurnIntoStars) {
 }
 
 TEST_F(Score, AMismatchBurstsTheLastHeartUnderAShortFlash) {
-  EnterLevel(kPlainLevel);
-  PlaceMismatch();
+  EnterAtRest();
+  PickMismatch();
   EXPECT_THAT(GreyHearts(), ElementsAre(false, false, true));
   EXPECT_TRUE(IsFlashing());
   const auto burst = [](const char* heart) {
@@ -114,9 +114,9 @@ TEST_F(Score, AMismatchBurstsTheLastHeartUnderAShortFlash) {
 }
 
 TEST_F(Score, ARestartCancelsTheStarsAndTheFlashOfTheLevelBefore) {
-  EnterLevel(kPlainLevel);
-  FusePair();
-  PlaceMismatch();
+  EnterAtRest();
+  PickPair();
+  PickMismatch();
   GameMgr::I()->StarControl().AddComboStars(11, Vec3(0));
   Step(10);  // some have left, and some are still to
 
@@ -130,7 +130,7 @@ TEST_F(Score, ARestartCancelsTheStarsAndTheFlashOfTheLevelBefore) {
 }
 
 TEST_F(Score, TheTopBarOffersAPauseFromTheThirdLevelOnAndOnlyDuringPlay) {
-  EnterLevel(2);
+  EnterAtRest(2);
   EventMgr::Emit(events::IAPInitFinished);
   EXPECT_FALSE(HasButton("pauseButton"));
 
@@ -147,7 +147,7 @@ TEST_F(Score, TheTopBarOffersAPauseFromTheThirdLevelOnAndOnlyDuringPlay) {
 class InLevelInterstitial : public Score {
  protected:
   void SetUp() override {
-    EnterLevel(kPlainLevel);
+    EnterAtRest();
     ads_const::GameInterstitialUnlockLevel = kPlainLevel;
     ads_const::GameInterstitialIntervalTime = 1000;
     ads_const::GameInterstitialVariationTime = 600;
@@ -156,7 +156,7 @@ class InLevelInterstitial : public Score {
   bool ShowsAfter(int seconds) {
     const std::size_t shown = Calls("showInterstitialAds", "AdGameInterstitial").size();
     EventMgr::Emit(events::GameTimeChange, seconds);
-    FusePair();
+    PickPair();
     StepSeconds(0.5f);
     return Calls("showInterstitialAds", "AdGameInterstitial").size() > shown;
   }

@@ -35,7 +35,7 @@ class Boosters : public HudTest {
   }
 
   void GiveItWork(PropID type) {
-    if (type == PropID::Back) PickAny();
+    if (type == PropID::Back) Pick();
     if (type == PropID::AddHealth && Hearts() == 3) LoseHeart();
     if (type == PropID::Refresh) StepSeconds(3);
   }
@@ -60,7 +60,8 @@ class EachBooster : public Boosters, public testing::WithParamInterface<Booster>
 TEST_P(EachBooster, IsLockedThenFreeOnceThenPaidThenBought) {
   const auto [type, unlockLevel, hasGuide] = GetParam();
   const auto owned = [type = type] { return DB::Bag().GetProp(type); };
-  EnterLevel(2, {{"Bag.money", 1000}});
+  EnterAtRest(2);
+  DB::Bag().SetMoney(1000);
   DB::Bag().SetProp(type, 1);
 
   RestartAt(*unlockLevel - 1);
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(All, EachBooster,
                          [](const auto& booster) { return EnumName(booster.param.type); });
 
 TEST_F(Boosters, AVideoThatFailsOrIsNotReadyGrantsNothingAndPlayGoesOn) {
-  EnterLevel(12, {{"Bag.hint", 0}});
+  EnterAtRest();
+  DB::Bag().SetHint(0);
   Press(PropID::Hint);
   Phone().sdks.ads = drive::AdAnswer::Fail;
   Click("adsButton");
@@ -130,11 +132,12 @@ TEST_F(Boosters, AVideoThatFailsOrIsNotReadyGrantsNothingAndPlayGoesOn) {
 
   EXPECT_EQ(DB::Bag().Hint(), 0);
   EXPECT_EQ(Calls("showBanner").size(), bannersShown + 1);
-  FusePair();
+  PickPair();
 }
 
 TEST_F(Boosters, OneThatIsNotForSaleSaysSo) {
-  EnterLevel(kPlainLevel, {{"Bag.hint", 0}});
+  EnterAtRest();
+  DB::Bag().SetHint(0);
   level_const::PropGoldBuyData.clear();
   Press(PropID::Hint);
   EXPECT_THAT(Dialogs(), ElementsAre("TipDialog"));
@@ -142,7 +145,7 @@ TEST_F(Boosters, OneThatIsNotForSaleSaysSo) {
 }
 
 TEST_F(Boosters, NothingIsChargedForNoEffectOrForADoubleTap) {
-  EnterLevel(kPlainLevel);
+  EnterAtRest();
   Press(PropID::AddHealth);
   Press(PropID::Back);
   EXPECT_TRUE(Button(PropID::Back)->IsStoppedUse());
@@ -159,7 +162,7 @@ TEST_F(Boosters, NothingIsChargedForNoEffectOrForADoubleTap) {
 }
 
 TEST_F(Boosters, HintsWalkOnFromPairToPairOrNameThePartner) {
-  EnterLevel(kPlainLevel);
+  EnterAtRest();
   Press(PropID::Hint);
   const ElementList first = OutlinedGoods();
   ASSERT_EQ(first.size(), 2u);
@@ -169,7 +172,7 @@ TEST_F(Boosters, HintsWalkOnFromPairToPairOrNameThePartner) {
   ASSERT_EQ(OutlinedGoods().size(), 2u);
   for (const Ref<Element>& good : first) EXPECT_THAT(OutlinedGoods(), Not(Contains(good)));
 
-  const Ref<Element> placed = PickAny();
+  const Ref<Element> placed = Pick();
   Press(PropID::Hint);
   ASSERT_EQ(OutlinedGoods().size(), 1u);
   EXPECT_NE(OutlinedGoods()[0], placed);
@@ -177,18 +180,18 @@ TEST_F(Boosters, HintsWalkOnFromPairToPairOrNameThePartner) {
 }
 
 TEST_F(Boosters, BackReturnsThePlacedGoodToThePile) {
-  EnterLevel(kPlainLevel);
-  const Ref<Element> good = PickAny();
+  EnterAtRest();
+  const Ref<Element> good = Pick();
   EXPECT_FALSE(Button(PropID::Back)->IsStoppedUse());
   Press(PropID::Back);
   EXPECT_EQ(PlacedGoods(), 0);
   EXPECT_TRUE(Button(PropID::Back)->IsStoppedUse());
   StepSeconds(1);
-  PickGood([&](const drive::ShownGood& shown) { return shown.element == good; });
+  Pick([&](const Element& open) { return good == &open; });
 }
 
 TEST_F(Boosters, AShuffleTossesThePileAndCoolsUntilThreeSecondsOrTheLevelEnd) {
-  EnterLevel(kPlainLevel);
+  EnterAtRest();
   const auto pileHeight = [] {
     const auto goods = drive::ReadShownLevel().goods;
     float sum = 0;
@@ -212,9 +215,9 @@ TEST_F(Boosters, AShuffleTossesThePileAndCoolsUntilThreeSecondsOrTheLevelEnd) {
 }
 
 TEST_F(Boosters, FunctionsRefuseArgumentsThatDoNotFit) {
-  EnterLevel(kPlainLevel);
+  EnterAtRest();
   LoseHeart();
-  PickAny();
+  Pick();
   for (const FunctionType type :
        {FunctionType::AddHealth, FunctionType::Back, FunctionType::Destroy, FunctionType::Fill}) {
     for (const FunctionArgs& param :
@@ -228,8 +231,8 @@ TEST_F(Boosters, FunctionsRefuseArgumentsThatDoNotFit) {
 }
 
 TEST_F(Boosters, TheMagnetTakesPairsAndAFillBringsThem) {
-  EnterLevel(kPlainLevel);
-  const ElementsData& goods = GameMgr::I()->Game()->ElementsData();
+  EnterAtRest();
+  const ElementsData& goods = Goods();
   const int atStart = goods.RemainingNumber();
   int completions = 0;
   const FunctionArgs twoPairs{2, Unowned([&] { ++completions; }), true};
