@@ -6,6 +6,7 @@ uniform mat4 toGround;  // to where a point's shadow falls, with its height as z
 uniform mat4 groundToScreen;
 
 const float kOverlap = 1.7;  // neighbouring blobs reach into each other, and so read as one shape
+const vec2 kFadeHeights = vec2(4.5, 7.0);  // from higher up, a shadow would seem to belong to nothing
 
 void main() {
   vec3 center = (toGround * (model * vec4(position, 1.0))).xyz;
@@ -22,6 +23,7 @@ void main() {
   vec2 corner = center.z > 0.0 ? vec2(width * uv.x, slant * uv.x + height * uv.y) : vec2(0.0);
 
   blob = vec3(uv, sharpArea / (sharpArea + blur * blur) / (1.0 + 0.15 * center.z));
+  blob.z *= 1.0 - smoothstep(kFadeHeights.x, kFadeHeights.y, center.z);
   gl_Position = groundToScreen * vec4(center.xy + corner, 0.0, 1.0);
   gl_Position.z = 0.0;
 }

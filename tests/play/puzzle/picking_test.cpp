@@ -123,7 +123,8 @@ TEST_F(Picking, AFlashDoesNotReachIntoTheRestartedLevel) {
   PickMismatch();
   GameMgr::I()->Reset();
   StepSeconds(0.5f);
-  while (!drive::Pick(Game(), Open())) continue;
+  StepUntil(
+      "a pick", [&] { return drive::Pick(Game(), Open()); }, 0.1f);
   StepSeconds(1);
   EXPECT_TRUE(InSlot(0) || InSlot(1));
 }

@@ -34,7 +34,7 @@ class Pile : public PuzzleTest {
 
 class PileOfSize : public Pile, public testing::WithParamInterface<PileCase> {};
 
-TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDrags) {
+TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDragsAndAShuffle) {
   options.size = {GetParam().width, 960};
   EnterSettled(GetParam().pairs);
   const std::vector<Vec3> settled = Positions();
@@ -49,6 +49,10 @@ TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDrags) {
     ExpectAllInThePlayArea();
   }
   EXPECT_NE(Positions(), later);
+
+  Click("refreshView/addButton");
+  StepSeconds(2);
+  ExpectAllInThePlayArea();
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, PileOfSize, testing::Values(PileCase{2, 540}, PileCase{25, 720}, PileCase{60, 432}),
