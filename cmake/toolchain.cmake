@@ -10,6 +10,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # When it optimises, g++ 12 raises these inside the standard library's own strings and optionals.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+else()
+  # Clang only fuzzes and lints, so its warnings stop no build. It blames us for what std::stable_sort calls.
+  add_compile_options(-Wno-error -Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)

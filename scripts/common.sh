@@ -1,11 +1,13 @@
-# What run.sh and test.sh share. Sourced from the repository's root.
+# What the scripts share. Sourced from the repository's root.
 
-# Installs the packages of packages.txt that are missing. Touches the network only if there are any.
+# install_missing_packages [--optional]: installs what packages.txt names and is missing; its last section only when
+# asked. Touches the network only if anything is missing.
 install_missing_packages() {
-  local package missing=() sudo=()
+  local package missing=() sudo=() section='/^# Optional/,$d'
+  [[ ${1:-} != --optional ]] || section=
   while read -r package; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-  done < <(grep -vE '^(#|$)' packages.txt)
+  done < <(sed "$section" packages.txt | grep -vE '^(#|$)')
   ((${#missing[@]})) || return 0
 
   echo "Installing: ${missing[*]}"

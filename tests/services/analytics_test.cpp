@@ -120,6 +120,9 @@ TEST_F(Analytics, OnlyAFirstLaunchSetsTheSource) {
         R"({"is_first_launch": true, "media_source": "poster"})"}) {
     Device::PostMessage("AppsflyerSDK", "OnConversionDataSuccess", data);
   }
+  const std::string deeperThanTheStack = std::string(200'000, '[') + std::string(200'000, ']');
+  Device::PostMessage("AppsflyerSDK", "OnConversionDataSuccess",
+                      R"({"is_first_launch": true, "media_source": )" + deeperThanTheStack + "}");
   Step();
   EXPECT_THAT(device.sdks.CallsTo("userSet"), SizeIs(1));
   EXPECT_EQ(UserProperties(), R"({"Source": "poster"})"_values);

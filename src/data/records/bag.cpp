@@ -1,6 +1,7 @@
 #include "data/records/bag.h"
 
 #include "framework/event_mgr.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora {
 namespace {
@@ -50,8 +51,8 @@ int Bag::GetTotalUseNum(PropID id) const { return UseTotalNum.TryGetValue(id).va
 
 void Bag::ModifyItemUseNum(PropID id, int count) {
   if (count >= 0) return;
-  UseNum.Set(id, GetUseNum(id) - count, false);
-  UseTotalNum.Set(id, GetTotalUseNum(id) - count, false);
+  UseNum.Set(id, SaturatingSub(GetUseNum(id), count), false);
+  UseTotalNum.Set(id, SaturatingSub(GetTotalUseNum(id), count), false);
   UseTotalNum.Save();
 }
 
@@ -60,7 +61,7 @@ int Bag::Modify(PropID id, int count, const std::string& place) { return Modify(
 int Bag::Modify(PropID id, int count, bool update, const std::string& place) {
   ModifyItemUseNum(id, count);
   const int oldCount = GetProp(id);
-  Modify(id, oldCount, oldCount + count, update, place);
+  Modify(id, oldCount, SaturatingAdd(oldCount, count), update, place);
   return oldCount;
 }
 
@@ -74,11 +75,11 @@ void Bag::_DispatcherUpdateProp(PropID id, int oldCount, int newCount) {
   EventMgr::Emit(Key_Update(id), oldCount, newCount);
 }
 
-void Bag::ModifyShow(PropID id, int raw, int count) const { _DispatcherUpdateProp(id, raw, raw + count); }
+void Bag::ModifyShow(PropID id, int raw, int count) const { _DispatcherUpdateProp(id, raw, SaturatingAdd(raw, count)); }
 
 void Bag::ModifyShow(PropID id, int* raw, int count) const {
   ModifyShow(id, *raw, count);
-  *raw += count;
+  *raw = SaturatingAdd(*raw, count);
 }
 
 void Bag::ModifyShow(PropID id, int original) const { _DispatcherUpdateProp(id, original, GetProp(id)); }

@@ -1,6 +1,7 @@
 #include "data/records/gift_stalls.h"
 
 #include "data/config/constants.h"
+#include "toolkit/math/saturating.h"
 #include "toolkit/text/string_extend.h"
 #include "toolkit/time/date_time_extend.h"
 
@@ -59,7 +60,7 @@ void GiftStalls::SetStalls(int value) {
 
 void GiftStalls::CheckDownStalls() {
   const DateTime now = DateTime::Now();
-  if (now > DateTimeExtend::ParseFull(now, RefreshTime())) SetStalls(Stalls() - 1);
+  if (now > DateTimeExtend::ParseFull(now, RefreshTime())) SetStalls(SaturatingSub(Stalls(), 1));
 }
 
 bool GiftStalls::CheckUpStalls() {
@@ -82,7 +83,7 @@ void GiftStalls::SetRefreshTime() {
 }
 
 void GiftStalls::AddBuyCount() {
-  SetBuyCount(BuyCount() + 1);
+  SetBuyCount(SaturatingAdd(BuyCount(), 1));
   if (!CheckUpStalls()) SetRefreshTime();
 }
 
@@ -149,7 +150,7 @@ void GiftStalls::SetGiftDataBuy(const cfgGift& cfg) {
 void GiftStalls::SetGiftDataPop(const cfgGift& cfg) {
   std::optional<GiftData> data = GetGiftDataById(cfg.id);
   if (!data) return;
-  data->nPop = std::max(0, data->nPop - 1);
+  data->nPop = std::max(1, data->nPop) - 1;
   SetGiftDataById(cfg.id, *data);
 }
 

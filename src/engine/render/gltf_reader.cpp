@@ -84,7 +84,7 @@ class Reader {
     std::vector<Vec4> values;
     for (std::size_t i = 0; i < accessor.count; ++i) {
       const std::size_t start = view.byteOffset + accessor.byteOffset + i * stride;
-      if (start > bytes.size() || bytes.size() - start < static_cast<std::size_t>(components * componentSize)) {
+      if (start > bytes.size() || bytes.size() - start < static_cast<std::size_t>(components) * componentSize) {
         throw std::runtime_error("an accessor reaches past its buffer");
       }
       Vec4& value = values.emplace_back(1);

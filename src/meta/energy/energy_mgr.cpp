@@ -6,6 +6,7 @@
 #include "data/records/db.h"
 #include "framework/event_mgr.h"
 #include "services/analytics/log_event.h"
+#include "toolkit/math/saturating.h"
 #include "toolkit/time/date_time_extend.h"
 
 namespace shelvora {
@@ -44,9 +45,9 @@ int EnergyMgr::ModifyEnergy(int increment, bool isSendUpdateEvent, const std::st
 
   // Videos can lift the count above the cap, and what they gave is not taken away.
   const int cap = std::max(base_const::MaxEnergy, old);
-  const int now = std::clamp(old + increment, 0, cap);
+  const int now = std::clamp(SaturatingAdd(old, increment), 0, cap);
   DB::Bag().Modify(PropID::Energy, old, now, isSendUpdateEvent, place);
-  if (increment > 0) ReportGain("GoldBuy", "Num", now - old);
+  if (increment > 0) ReportGain("GoldBuy", "Num", SaturatingSub(now, old));
   return old;
 }
 
@@ -102,7 +103,7 @@ void EnergyMgr::StoreLimit(int value) {
 
 void EnergyMgr::AddRestoredEnergy() {
   if (JudgeUnlimitedEnergyState()) return;
-  const int missing = GetEnergyAutoRecoveryUpLimit() - DB::Bag().Energy();
+  const int missing = SaturatingSub(GetEnergyAutoRecoveryUpLimit(), DB::Bag().Energy());
   if (missing <= 0) return;
 
   const int secondsPerUnit = std::max(1, base_const::EnergyAutoRecoveryTime);

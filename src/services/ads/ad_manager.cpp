@@ -7,6 +7,7 @@
 #include "framework/dialogs/waiting_dialog.h"
 #include "services/analytics/log_event.h"
 #include "services/bridges/advertising_proxy.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora {
 namespace {
@@ -28,7 +29,7 @@ void TellNoVideoIsReady() {
 
 void OnBannerImpression(const AdImpressionData& data) {
   LogEvent::I().Ads_Impression_FireBase(data);
-  DB::Track().SetAdsNumBanner(DB::Track().AdsNumBanner() + 1);
+  DB::Track().SetAdsNumBanner(SaturatingAdd(DB::Track().AdsNumBanner(), 1));
   LogEvent::I()
       .Track("Ads_Banner")
       .Add("Value", data.Value)

@@ -13,6 +13,7 @@
 #include "services/bridges/firebase_sdk.h"
 #include "services/bridges/thinking_analytics_sdk.h"
 #include "services/purchases/iap_manager.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora {
 namespace {
@@ -108,12 +109,12 @@ void LogEvent::TrackArrayAF(const std::string& key, int value, std::span<const i
 void LogEvent::AF_Level(int value) { TrackArrayAF("Level", value, kLevelMilestones); }
 
 void LogEvent::AF_AdRewardAD() {
-  DB::Track().SetAfAdRewardAD(DB::Track().AfAdRewardAD() + 1);
+  DB::Track().SetAfAdRewardAD(SaturatingAdd(DB::Track().AfAdRewardAD(), 1));
   TrackArrayAF("AdRewardAD", DB::Track().AfAdRewardAD(), kRewardAdMilestones);
 }
 
 void LogEvent::AF_InsertionADs() {
-  DB::Track().SetAfInsertionADs(DB::Track().AfInsertionADs() + 1);
+  DB::Track().SetAfInsertionADs(SaturatingAdd(DB::Track().AfInsertionADs(), 1));
   TrackArrayAF("InsertionADs", DB::Track().AfInsertionADs(), kInterstitialMilestones);
 }
 
@@ -139,7 +140,7 @@ void LogEvent::Ads_RewardVideoClick(AdRewardPlace placement) {
 
 // The two "Ads_Suc" events spell "OpenUi" unlike the others; the back ends know the key that way.
 void LogEvent::Ads_RewardVideoSuc(AdRewardPlace placement) {
-  const int count = DB::Track().TotalRewardVideoSucNum() + 1;
+  const int count = SaturatingAdd(DB::Track().TotalRewardVideoSucNum(), 1);
   DB::Track().SetTotalRewardVideoSucNum(count);
   Track("Ads_Suc").Add("AdsType", placement).Add("OpenUi", SceneMgr::GetCurSceneName()).CommonAttr().Send(true);
   Track().Add("Ad_excitation", count).UserSet();
@@ -156,7 +157,7 @@ void LogEvent::Ads_RewardVideoReturn(AdRewardPlace placement, const std::string&
 }
 
 void LogEvent::Ads_Interstitial(InterPlace placement) {
-  const int count = DB::Track().TotalInterstitialSucNum() + 1;
+  const int count = SaturatingAdd(DB::Track().TotalInterstitialSucNum(), 1);
   DB::Track().SetTotalInterstitialSucNum(count);
   Track("Ads_Interstitial").Add("AdsType", placement).Add("Times", count).CommonAttr().Send(true);
   Track().Add("AdsInterstitialNum", 1).UserSet();

@@ -3,6 +3,7 @@
 #include "data/records/db.h"
 #include "framework/event_mgr.h"
 #include "services/analytics/log_event.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora::LogEventItem {
 namespace {
@@ -27,9 +28,9 @@ void ReportMoney(int change, int nowCount, const std::string& place) {
       .CommonAttr()
       .Send();
   if (change > 0) {
-    DB::Track().SetTotalGetGoldNum(DB::Track().TotalGetGoldNum() + change);
+    DB::Track().SetTotalGetGoldNum(SaturatingAdd(DB::Track().TotalGetGoldNum(), change));
   } else {
-    DB::Track().SetTotalUseGoldNum(DB::Track().TotalUseGoldNum() - change);
+    DB::Track().SetTotalUseGoldNum(SaturatingSub(DB::Track().TotalUseGoldNum(), change));
   }
   SetProperty("Money", nowCount);
 }
@@ -68,7 +69,7 @@ void Init() {
 }
 
 void TrackUpdateItem(PropID id, int oldCount, int nowCount, const std::string& place) {
-  const int change = nowCount - oldCount;
+  const int change = SaturatingSub(nowCount, oldCount);
   if (change == 0) return;
   SetProperty(EnumName(id), nowCount);
   switch (id) {

@@ -9,6 +9,7 @@
 #include "services/analytics/log_event.h"
 #include "services/analytics/log_event_item.h"
 #include "services/notifications/notification_message_manager.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora::LogEventLogin {
 namespace {
@@ -25,7 +26,7 @@ void CountDay(const Action& callbackFirstDay) {
   const int day = DateTime::UtcNow().DayOfYear();
   if (day == DB::Track().LastLoginDay()) return;
   DB::Track().SetLastLoginDay(day);
-  DB::Track().SetPlayDays(DB::Track().PlayDays() + 1);
+  DB::Track().SetPlayDays(SaturatingAdd(DB::Track().PlayDays(), 1));
   LogEvent::I().Track("LoginDaily_FirstDay").Add("day", DB::Track().PlayDays()).Send(true);
   callbackFirstDay();
 }
@@ -64,7 +65,7 @@ void SetUserProperties() {
 
 void Init(const Action& callbackFirstDay) {
   LogEventItem::Init();
-  DB::Track().SetOpenAppCount(DB::Track().OpenAppCount() + 1);
+  DB::Track().SetOpenAppCount(SaturatingAdd(DB::Track().OpenAppCount(), 1));
   CountDay(callbackFirstDay);
   DB::Track().dtCurDay = DateTime::Today();
   DB::Track().SetLoginTime(GeneralText(DateTime::Now()));

@@ -11,6 +11,7 @@
 #include "level/rewards/reward_unify_dialog.h"
 #include "services/analytics/log_event.h"
 #include "services/purchases/iap_manager.h"
+#include "toolkit/math/saturating.h"
 #include "toolkit/time/date_time_extend.h"
 
 namespace shelvora::InternalPurchaseMgr {
@@ -61,7 +62,7 @@ int CountPayment(const cfgStores& cfg) {
   const DateTime lastPayment = DateTimeExtend::ParseFull(today, DB::Track().BuyInterval());
   DB::Track().SetBuyInterval(DateTimeExtend::ToStringFull(today));
   DB::User().SetPayTotalMoney(DB::User().PayTotalMoney() + cfg.usd);
-  DB::Track().SetBuyNum(DB::Track().BuyNum() + 1);
+  DB::Track().SetBuyNum(SaturatingAdd(DB::Track().BuyNum(), 1));
   return std::chrono::duration_cast<std::chrono::days>(today - lastPayment).count();
 }
 

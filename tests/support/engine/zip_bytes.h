@@ -13,7 +13,8 @@ struct ZipEntry {
   bool isLink = false;
 };
 
-/// The entries are not compressed, so a test can find a content among the bytes and damage it.
+/// The entries are not compressed, so a test can find a content among the bytes and damage it. Of entries with
+/// one name, the first is kept.
 std::string ZipBytes(const std::vector<ZipEntry>& entries);
 
 }  // namespace shelvora
