@@ -29,14 +29,12 @@ Tween Animate(TweenTarget subject, float seconds, Starter starter) {
 }
 
 Tween Value(float from, float to, float seconds, Callback<void(float)> callback) {
-  const Writer writer = [=](float progress) { callback(std::lerp(from, to, progress)); };
+  Writer writer = [=](float progress) { callback(std::lerp(from, to, progress)); };
   return Tween(Add(seconds, callback.Identity().owner, [writer] { return writer; }));
 }
 
 Tween IntValue(int from, int to, float seconds, Callback<void(int)> callback) {
-  const Writer writer = [=](double progress) {
-    callback(static_cast<int>(std::lround(std::lerp(from, to, progress))));
-  };
+  Writer writer = [=](double progress) { callback(static_cast<int>(std::lround(std::lerp(from, to, progress)))); };
   return Tween(Add(seconds, callback.Identity().owner, [writer] { return writer; }));
 }
 
