@@ -44,7 +44,7 @@ class RewardDialogs : public GameTest {
         "children": [{"name": "Parts", "Image": {}, "SkeletonGraphic": {"data": "Chests/LevelChest"},
                       "SkeletonUIControl": {}}]})")
                                          ->GetComponent<LevelChestView>();
-    view->Initialized();
+    view->Initialized(/*closeDouble=*/false);
     return view;
   }
 

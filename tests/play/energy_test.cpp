@@ -130,6 +130,13 @@ TEST_F(EnergyPlay, OnlyAWatchedVideoGivesItAndThenPastTheCap) {
   EXPECT_EQ(Prefs::GetInt("Bag.energy"), 7);
   EXPECT_EQ(Count(), "7");
   EXPECT_THAT(Tracked("Get_Energy", "Type"), ElementsAre("AdsBuy"));
+
+  // Past the cap of 6, gold takes nothing away and giving up costs one unit.
+  DB::Bag().SetEnergy(9);
+  DB::Bag().SetMoney(150);
+  EnergyNotEnoughDialog::Create();
+  for (const char* button : {"goldButton", "ClickGoLevel", "pauseButton", "homeButton"}) Click(button);
+  EXPECT_EQ(Prefs::GetInt("Bag.energy"), 8);
 }
 
 TEST_F(EnergyPlay, TheOpenerHearsHowTheDialogEndedExceptAfterAPurchase) {

@@ -3,6 +3,8 @@
 #include "data/config/constants.h"
 #include "drive/level_player.h"
 #include "framework/dialogs/black_cut_dialog.h"
+#include "level/dialogs/left_right_move_ads_ctl.h"
+#include "meta/energy/energy_mgr.h"
 #include "puzzle/game_mgr.h"
 #include "support/play/play_test.h"
 
@@ -27,9 +29,9 @@ class LevelEnd : public PlayTest {
     ChestIsFullAtLevel(100);
   }
 
-  void ChestIsFullAtLevel(int level) {
+  void ChestIsFullAtLevel(int level, const std::string& rewards = "0,70|10,2|1,1") {
     const Json rows = {{{"LevelId", 5}, {"Rewards", "1,1"}},
-                       {{"LevelId", level}, {"Rewards", "0,70|10,2|1,1"}},
+                       {{"LevelId", level}, {"Rewards", rewards}},
                        {{"LevelId", level + 7}, {"Rewards", "0,1"}}};
     assets.Write("Json/Chest/cfgLevelChest.json", rows.dump());
   }
@@ -145,6 +147,11 @@ TEST_F(LevelEnd, TheMultiplierPaysWhatTheArrowShowedOnceAVideoIsWatched) {
   const int multiple = shown.back() - '0';
   EXPECT_THAT(Reported("Item_Get", "Type"), ElementsAre("LevelReward"));
 
+  // The label also holds for an arrow that has stopped outside every cell.
+  const auto bar = UIMgr::TopRoot->GetComponentInChildren<LeftRightMoveAdsCtl>();
+  EXPECT_EQ(bar->GetMultiple(), multiple);
+  bar->Object()->Find("arrowTra")->SetLocalPosition({1000, 0, 0});
+  ASSERT_EQ(bar->GetMultiple(), LeftRightMoveAdsCtl::kNoCell);
   DoubleClick("adButton");
   EXPECT_EQ(TextOf("multipleText"), shown);
   WaitForPlay();
@@ -185,6 +192,17 @@ TEST_F(LevelEnd, TheChestFillsOpensAndIsDoubledByAVideo) {
   Click("nextButton");
   WaitForPlay();
   EXPECT_EQ(ReadShownLevel().number, kLevel + 2);
+}
+
+TEST_F(LevelEnd, AChestWithMoreRewardsThanAnyLayoutPaysOnceAndCloses) {
+  ChestIsFullAtLevel(kLevel + 1, "0,1|0,1|0,1|0,1|0,1|0,1|0,1|0,1|0,1");
+  EnterLevel();
+  Win();
+  DoubleClick("btnSmallReceive");
+  WaitForNoDialog("RewardUnifyDialog");
+  EXPECT_EQ(Stored("Bag.money"), kStartGold + kLevelGold + 9);
+  EXPECT_THAT(Reported("LevelBox_Reward", "RewardType"), ElementsAre("Free"));
+  EXPECT_TRUE(HasButton("adButton"));
 }
 
 TEST_F(LevelEnd, ALostLevelIsRevivedByVideoAndByGoldAndCanStillBeWon) {
@@ -264,6 +282,7 @@ TEST_F(LevelEnd, PausingIsFreeButRestartAndHomeEachCostAnEnergy) {
   DoubleClick("restartButton");
   WaitForPlay();
   EXPECT_EQ(Stored("Bag.energy"), 2);
+  EXPECT_EQ(Stored("User.winStreak"), 2) << "only the restart of a lost level ends the streak";
   EXPECT_EQ(Calls("track", "Level_Start").size(), 2);
 
   Click("pauseButton");
@@ -276,6 +295,19 @@ TEST_F(LevelEnd, PausingIsFreeButRestartAndHomeEachCostAnEnergy) {
   EXPECT_THAT(Reported("Game_Pause_Close", "Type"), ElementsAre("Back", "Replay", "Home"));
   EXPECT_THAT(Reported("Deduct_Energy", "DeductType"), ElementsAre("PauseRestart", "PauseClickHome"));
   EXPECT_THAT(Reported("Level_Quit", "ModelResidual"), ElementsAre(goods));
+}
+
+TEST_F(LevelEnd, ButtonsShowTheirPriceOnlyWhileEnergyIsCounted) {
+  const auto prices = [] { return std::ranges::count(Texts(), "-1"); };
+  EnterLevel();
+  EnergyMgr::I().ModifyUnlimitedEnergy(3, "Gift");
+  Click("pauseButton");
+  StepSeconds(0.5f);
+  EXPECT_EQ(prices(), 0);
+  StepSeconds(3);
+  EXPECT_EQ(prices(), 2);
+  EnergyMgr::I().ModifyUnlimitedEnergy(60, "Gift");
+  EXPECT_EQ(prices(), 0);
 }
 
 TEST_F(LevelEnd, ARestartFromThePauseWithoutEnergyWaitsForEnergyToBeBought) {

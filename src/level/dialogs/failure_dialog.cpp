@@ -61,7 +61,8 @@ void FailureDialog::Show() {
   _adAddHealthTex->SetContent(fmt::format("X {0}", level_const::AdReviveAddHealth));
   _reviveNeedGoldTex->SetContent(std::to_string(level_const::ReviveNeedGold));
   _titleText->SetBy("Language22");
-  _goldRewardText->SetContent(std::to_string(DrawLevelGold()));
+  _moneyCount = DrawLevelGold();
+  _goldRewardText->SetContent(std::to_string(_moneyCount));
   _starRewardText->SetContent(std::to_string(DB::User().SumStarLevel()));
   OpenSelf();
 }

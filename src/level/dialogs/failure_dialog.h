@@ -41,6 +41,8 @@ class FailureDialog : public LevelDialog {
   Ref<MText> _goldAddHealthTex, _reviveNeedGoldTex, _adAddHealthTex, _goldRewardText, _starRewardText, _titleText;
   Ref<UIGrayscaleImage> _starImage, _coinImage;
   std::unique_ptr<IFailureHandle> _clsHandle;
+  /// The gold that the level would have paid.
+  int _moneyCount = 0;
 };
 
 }  // namespace shelvora

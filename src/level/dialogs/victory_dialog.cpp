@@ -50,8 +50,8 @@ void VictoryDialog::Create(std::unique_ptr<IVictoryHandle> handle) {
 
 void VictoryDialog::Fields(FieldList& fields) {
   LevelDialog::Fields(fields);
-  ADD_FIELDS(fields, _homeButton, _nextLineButton, _nextButton, _adButton, _multipleText, _chestBoxTransform,
-             _clsLevelChest, _clsReward, _clsStarAdsMultiple);
+  ADD_FIELDS(fields, _homeButton, _nextLineButton, _nextButton, _adButton, _tfButtons, _multipleText,
+             _chestBoxTransform, _clsLevelChest, _clsReward, _clsStarAdsMultiple);
 }
 
 void VictoryDialog::OnCreate() {
@@ -67,7 +67,7 @@ void VictoryDialog::OnFirstFrame() {
   AudioMgr::I()->PlaySound("victory");
   _clsHandle->Start();
   RaiseMaxLevel();
-  _clsLevelChest->Initialized();
+  _clsLevelChest->Initialized(/*closeDouble=*/false);
   _clsReward->Initialized(_clsHandle->GetStarNum());
   _clsReward->GetReward();
   _clsLevelChest->ShowChestAnimation();

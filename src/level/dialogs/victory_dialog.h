@@ -44,7 +44,7 @@ class VictoryDialog : public LevelDialog {
 
   Ref<MButton> _homeButton, _nextLineButton, _nextButton, _adButton;
   Ref<Text> _multipleText;
-  Ref<Node> _chestBoxTransform;
+  Ref<Node> _tfButtons, _chestBoxTransform;
   Ref<LevelChestView> _clsLevelChest;
   Ref<VictoryRewardView> _clsReward;
   Ref<LeftRightMoveAdsCtl> _clsStarAdsMultiple;

@@ -39,7 +39,8 @@ void LevelChestView::Fields(FieldList& fields) {
 
 void LevelChestView::OnTeardown() { Tweens::Kill(_imgProgress); }
 
-void LevelChestView::Initialized() {
+void LevelChestView::Initialized(bool closeDouble) {
+  _bForcedCloseDouble = closeDouble;
   SetChestData();
   UpdateProgress(static_cast<float>(std::max(0, std::min(_nCur - 1, _nMax))));
   _animChest->Play("idle", true);

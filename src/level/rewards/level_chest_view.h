@@ -14,8 +14,9 @@ class LevelChestView : public Component {
  public:
   void Fields(FieldList& fields) override;
 
-  /// Chooses the chest, and shows it as it stood one level ago.
-  void Initialized();
+  /// Chooses the chest, and shows it as it stood one level ago. `closeDouble` is only stored: every chest offers
+  /// its video.
+  void Initialized(bool closeDouble);
   /// Counts up by that level and opens the chest if it is full. `callback` runs when all that is over.
   void ShowChestAnimation(Action callback = {});
 
@@ -38,6 +39,7 @@ class LevelChestView : public Component {
   int _nMax = 0;
   int _nCur = 0;
   std::string _sRewards;
+  bool _bForcedCloseDouble = false;
 };
 
 }  // namespace shelvora

@@ -60,7 +60,7 @@ void RewardDialogBase::Receive(bool isAds) {
   } else {
     _rewards.Announce();
   }
-  OnClose(Bind(this, [this, isAds] { _completion(isAds); }));
+  OnClose(Bind(this, [this, isAds] { _closeCallback(isAds); }));
 }
 
 }  // namespace shelvora

@@ -31,7 +31,7 @@ class RewardDialogBase : public DialogBase {
   /// Puts the list into the bag without telling the counters.
   void Grant() { _rewards.Grant(_sSign); }
   void SetSign(std::string sign) { _sSign = std::move(sign); }
-  void SetCompletion(Completion callback) { _completion = std::move(callback); }
+  void SetCompletion(Completion callback) { _closeCallback = std::move(callback); }
 
  private:
   void BuildCells();
@@ -43,7 +43,7 @@ class RewardDialogBase : public DialogBase {
   std::vector<Ref<Node>> _cells;
   /// The source of every change to the bag.
   std::string _sSign;
-  Completion _completion;
+  Completion _closeCallback;
 };
 
 }  // namespace shelvora

@@ -50,7 +50,8 @@ void RewardUnifyDialog::OnTeardown() {
 }
 
 Ref<RewardUnifyDialog> RewardUnifyDialog::SetRewardType(RewardType type, const std::string& fileChest) {
-  SetSign(EnumName(type));
+  _type = type;
+  SetSign(EnumName(_type));
   if (fileChest.empty()) return this;
   _skeletonChest = SkeletonUIControl::Create("Chests/" + fileChest);
   if (!_skeletonChest) return this;

@@ -42,6 +42,7 @@ class RewardUnifyDialog : public RewardDialogBase {
   Ref<MButton> _btnAds, _btnSmallReceive, _btnReceive;
   Ref<CanvasGroup> _canvasGroupBtn, _canvasGroupTitle;
 
+  RewardType _type = RewardType::None;
   AdRewardPlace _place = AdRewardPlace::None;
   Ref<SkeletonUIControl> _skeletonChest;
 };

@@ -33,7 +33,7 @@ void ReportGain(const std::string& type, const char* energyType, const EventValu
 }  // namespace
 
 int EnergyMgr::GetEnergy() {
-  AddRestoredEnergy();
+  _AddRestoredEnergy();
   return DB::Bag().Energy();
 }
 
@@ -97,11 +97,11 @@ void EnergyMgr::RestoreEnergyAutoRecoveryUpLimit() { StoreLimit(base_const::Ener
 
 void EnergyMgr::StoreLimit(int value) {
   DB::Bag().SetEnergyAutoRecoveryUpLimit(value);
-  AddRestoredEnergy();
+  _AddRestoredEnergy();
   EventMgr::Emit(EventUpdateEnergyAutoReplyUpLimitChange, value);
 }
 
-void EnergyMgr::AddRestoredEnergy() {
+void EnergyMgr::_AddRestoredEnergy() {
   if (JudgeUnlimitedEnergyState()) return;
   const int missing = SaturatingSub(GetEnergyAutoRecoveryUpLimit(), DB::Bag().Energy());
   if (missing <= 0) return;

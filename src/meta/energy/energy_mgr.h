@@ -37,7 +37,7 @@ class EnergyMgr : public Singleton<EnergyMgr> {
   void RestoreEnergyAutoRecoveryUpLimit();
 
  private:
-  void AddRestoredEnergy();
+  void _AddRestoredEnergy();
   void StoreLimit(int value);
 };
 

@@ -42,7 +42,7 @@ void EnergyNotEnoughDialog::OnVideoEnded(const std::string& status) {
 }
 
 void EnergyNotEnoughDialog::Finish(bool gotEnergy) {
-  OnClose(Bind(this, [this, gotEnergy] { _closeAction(gotEnergy); }));
+  OnClose(Bind(this, [this, gotEnergy] { _closeCallback(gotEnergy); }));
 }
 
 }  // namespace shelvora

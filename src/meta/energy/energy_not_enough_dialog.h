@@ -11,9 +11,9 @@ class EnergyNotEnoughDialog : public BuyPropDialog {
 
   /// Once the dialog has closed, `callback` hears whether gold or a video bought energy. After a purchase in the
   /// store it is not called.
-  void AddCloseAction(Callback<void(bool)> callback) { _closeAction = std::move(callback); }
+  void AddCloseAction(Callback<void(bool)> callback) { _closeCallback = std::move(callback); }
   /// Only stored: a press without enough gold does nothing.
-  void AddGoldNotEnoughAction(Action callback) { _goldNotEnoughAction = std::move(callback); }
+  void AddGoldNotEnoughAction(Action callback) { _goldNotEnoughCallback = std::move(callback); }
 
  private:
   void OnFirstFrame() override { OpenSelf(); }
@@ -24,8 +24,8 @@ class EnergyNotEnoughDialog : public BuyPropDialog {
   void OnVideoEnded(const std::string& status);
   void Finish(bool gotEnergy);
 
-  Callback<void(bool)> _closeAction;
-  Action _goldNotEnoughAction;
+  Callback<void(bool)> _closeCallback;
+  Action _goldNotEnoughCallback;
 };
 
 }  // namespace shelvora

@@ -23,6 +23,7 @@ class MainSceneBottomView : public Component {
 
   /// Whatever the kind, places one more home panel over the earlier ones; nothing for a kind past the bar's buttons.
   void GotoPanel(PanelButtonType kind);
+  /// Places a home panel too: no button of the bar is ever the current one, which a click would skip.
   void ClickMenuBtn(Ref<MButton> button);
   /// Slides the bar in or out.
   void ActivePanel(bool active);

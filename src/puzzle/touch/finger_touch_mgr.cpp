@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input/pointer.h"
 #include "framework/audio_mgr.h"
+#include "framework/dialogs/dialog_base.h"
 #include "framework/event_mgr.h"
-#include "level/dialogs/level_dialog.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/goods/config.h"
@@ -23,10 +23,10 @@ int MaskOf(PickMode mode) {
   return (1 << pickable) | (1 << Config::PlacedElementLayer) | (1 << Config::OpenElementLayer);
 }
 
-/// A revive or a restart resumes play while its dialog is still closing, and more taps on the button must not pick.
+/// Play runs on under some dialogs: a tip, the rewards of a purchase, and the one that closes after a revive.
 bool IsOnDialog(Vec2 point) {
   const Ref<Node> hit = Pointer::Raycast(point);
-  return hit && hit->GetComponentInParent<LevelDialog>();
+  return hit && hit->GetComponentInParent<DialogBase>();
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class Boosters : public HudTest {
   void Buy(PropID type, std::string_view offer) {
     Press(type);
     EXPECT_EQ(drive::LevelStatus(), GameStatus::Waiting);
-    Click(offer);
+    DoubleClick(offer);
     WaitForNoDialog(kBuyDialog);
     EXPECT_EQ(drive::LevelStatus(), GameStatus::Playing);
   }
@@ -133,6 +133,27 @@ TEST_F(Boosters, AVideoThatFailsOrIsNotReadyGrantsNothingAndPlayGoesOn) {
   EXPECT_EQ(DB::Bag().Hint(), 0);
   EXPECT_EQ(Calls("showBanner").size(), bannersShown + 1);
   PickPair();
+}
+
+TEST_F(Boosters, NoTapOnTheDialogsOfAPurchaseReachesThePile) {
+  EnterAtRest();
+  const Vec2 good = *Open().pixel;
+  DB::Bag().SetHint(0);
+  Press(PropID::Hint);
+  Click("buyButton");
+  WaitForDialog("RewardUnifyDialog");
+  Game().Tap(good);
+  WaitForNoDialog(kBuyDialog);
+  ASSERT_EQ(drive::LevelStatus(), GameStatus::Playing);
+  Game().Tap(good);
+  Click("btnReceive");
+  Game().Tap(good);
+  WaitForNoDialog("RewardUnifyDialog");
+  EXPECT_EQ(PlacedGoods(), 0);
+
+  Game().Tap(good);
+  StepSeconds(0.5f);
+  EXPECT_EQ(PlacedGoods(), 1);
 }
 
 TEST_F(Boosters, OneThatIsNotForSaleSaysSo) {

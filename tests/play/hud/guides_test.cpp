@@ -30,7 +30,7 @@ class Guides : public HudTest {
   }
 };
 
-TEST_F(Guides, ANewPlayerFollowsTheHandThroughTheFirstPair) {
+TEST_F(Guides, ANewPlayerFollowsTheHandWinsGoldAndGoesOnToTheSecondLevel) {
   EnterAtRest(1);
   EXPECT_EQ(PickableGoods(), 1);
 
@@ -50,7 +50,14 @@ TEST_F(Guides, ANewPlayerFollowsTheHandThroughTheFirstPair) {
   EXPECT_EQ(PickableGoods(), 4);
   EXPECT_TRUE(drive::PlayLevel(Game()).won);
 
-  RestartAt(2);
+  const Ref<GameMgr> scene = GameMgr::I();
+  Click("nextLineButton");
+  StepSeconds(4);
+  EXPECT_TRUE(scene);
+  EXPECT_EQ(drive::ReadShownLevel().number, 2);
+  EXPECT_EQ(Prefs::GetInt("User.maxLv"), 2);
+  EXPECT_GT(Prefs::GetInt("Bag.money"), 0);
+  EXPECT_THAT(Tracked("Coins_Get", "Type"), ElementsAre("LevelReward"));
   EXPECT_FALSE(Hand().IsActive());
   for (const drive::ShownGood& good : drive::ReadShownLevel().goods) EXPECT_FALSE(good.element->IsGuided());
 }
