@@ -31,7 +31,10 @@ system_clock::time_point ParseLocalTime(const std::string& text) {
 }
 
 struct Driver::Display {
-  explicit Display(glm::ivec2 size) : window(host::Window::Kind::Unseen, size) {}
+  Display(glm::ivec2 size, bool shown)
+      : window(shown ? host::Window::Kind::OnScreen : host::Window::Kind::Unseen, size) {
+    if (shown) window.Show();
+  }
 
   host::Window window;
   Renderer renderer;
@@ -46,7 +49,8 @@ Driver::Driver(const DriverOptions& options)
                .resourceFolders = ResourceFolders(options.assetFolders),
                .dataFolder = options.dataFolder}) {
   Screen::Set(options.size, host::kScreenDpi);
-  if (options.drawing != Drawing::Never) _display = std::make_unique<Display>(options.size);
+  if (options.drawing != Drawing::Never)
+    _display = std::make_unique<Display>(options.size, options.drawing == Drawing::InWindow);
 }
 
 Driver::~Driver() = default;
@@ -58,7 +62,7 @@ void Driver::Step(int frames) {
     _started = true;
     _clock.Advance(1.0 / 60);
     _engine.Frame(kFrameSeconds);
-    if (_options.drawing == Drawing::EveryFrame) Draw();
+    if (_options.drawing >= Drawing::EveryFrame) Draw();
     _frameMilliseconds.push_back(duration<float, std::milli>(steady_clock::now() - start).count());
   }
 }
@@ -101,7 +105,6 @@ void Driver::Resume() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-  if (!_display) throw std::runtime_error("a shot needs --draw");
   Draw();
   _display->renderer.SavePng(file);
 }
@@ -115,6 +118,7 @@ Stats Driver::TakeStats() {
 }
 
 void Driver::Draw() {
+  if (!_display) throw std::runtime_error("a shot needs --draw");
   _display->renderer.Draw(_display->window.Viewport());
   _display->window.Present();
 }

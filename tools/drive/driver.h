@@ -16,8 +16,9 @@ namespace shelvora::drive {
 /// The moment of a text such as "2026-01-05T10:00:00" on the local clock. Throws when it is not one.
 std::chrono::system_clock::time_point ParseLocalTime(const std::string& text);
 
-/// ForShots draws only when a screenshot is taken, which is much faster without a GPU.
-enum class Drawing { Never, ForShots, EveryFrame };
+/// ForShots draws only when a screenshot is taken, which is much faster without a GPU. InWindow shows every
+/// frame as the game does, and is the only one that needs a display.
+enum class Drawing { Never, ForShots, EveryFrame, InWindow };
 
 struct DriverOptions {
   std::filesystem::path dataFolder;
@@ -62,6 +63,8 @@ class Driver {
   void Pause();
   void Resume();
 
+  /// These two throw under Drawing::Never.
+  void Draw();
   void Shot(const std::filesystem::path& file);
   /// The lists hold what has happened since the last call.
   Stats TakeStats();
@@ -69,8 +72,6 @@ class Driver {
 
  private:
   struct Display;
-
-  void Draw();
 
   DriverOptions _options;
   SteppedClock _clock;
