@@ -32,7 +32,7 @@ std::string BundleStore::AddressOf(const BundleInfo& bundle) const {
 }
 
 std::optional<fs::path> BundleStore::LocalFile(const BundleInfo& bundle) const {
-  const fs::path shipped = AddressOf(bundle);
+  fs::path shipped = AddressOf(bundle);
   if (SafePathIn(_runtimePath, shipped.lexically_relative(_runtimePath).string()) && IsFile(shipped)) return shipped;
   if (fs::path cached = CacheFileOf(bundle); IsFile(cached)) return cached;
   return std::nullopt;

@@ -38,9 +38,9 @@ int ParseInt(std::string_view text) {
   std::string_view digits = Unicode::Trim(text);
   if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
   int value = 0;
-  const char* last = digits.data() + digits.size();
-  const auto [end, error] = std::from_chars(digits.data(), last, value);
-  if (error != std::errc() || end != last) throw FormatError(fmt::format("\"{}\" is not a 32-bit integer", text));
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size())
+    throw FormatError(fmt::format("\"{}\" is not a 32-bit integer", text));
   return value;
 }
 

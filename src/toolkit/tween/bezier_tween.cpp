@@ -7,7 +7,7 @@ namespace {
 
 Tween MoveAlong(Ref<Node> node, void (Node::*place)(Vec3), float duration, std::vector<Vec3> p) {
   if (p.size() < 3) throw std::out_of_range("a Bezier move needs at least three points");
-  const Tweens::Writer write = [node, place, p = std::move(p)](float t) {
+  Tweens::Writer write = [node, place, p = std::move(p)](float t) {
     ((*node).*place)(p.size() == 4 ? GetPoint(t, p[0], p[1], p[2], p[3]) : GetPoint(t, p[0], p[1], p[2]));
   };
   return Tweens::Animate(node, duration, [write] { return write; }).SetTarget({});

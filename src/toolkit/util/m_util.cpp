@@ -34,7 +34,7 @@ std::uint8_t HexByte(std::string_view hex, std::size_t index) {
 
 std::string FormatTimer(int seconds, bool showHours, bool shifty) {
   const int minutes = (showHours ? seconds % SecondsPerHour : seconds) / SecondsPerMinute;
-  const std::string rest = TwoDigits(minutes) + ':' + TwoDigits(seconds % SecondsPerMinute);
+  std::string rest = TwoDigits(minutes) + ':' + TwoDigits(seconds % SecondsPerMinute);
   if (!showHours || (shifty && seconds < SecondsPerHour)) return rest;
   return TwoDigits(seconds / SecondsPerHour) + ':' + rest;
 }
