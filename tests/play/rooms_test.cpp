@@ -1,12 +1,13 @@
 // Decorating rooms, unlocking them in the collection, and the tutorial that leads there.
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "data/records/db.h"
 #include "drive/level_player.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
-#include "support/play/play_test.h"
+#include "framework/event_mgr.h"
+#include "meta/rooms/room_design_view.h"
+#include "support/play/home_test.h"
 
 namespace shelvora {
 namespace {
@@ -21,14 +22,8 @@ constexpr int kSofa = 6;
 constexpr int kSofaPrice = 3;
 constexpr const char* kAllButTheLastPart = R"({"1":1,"2":1,"3":1,"4":1,"5":1,"6":1,"7":1,"8":1})";
 
-class Rooms : public PlayTest {
+class Rooms : public HomeTest {
  protected:
-  void StartAtHome(const Prefs::Values& prefs = {}) {
-    Start(prefs);
-    WaitForScene("MainScene");
-    StepSeconds(1);
-  }
-
   /// Wins level 2, which opens the first chest, and goes home with its design coins.
   void WinTheFirstChest() {
     Click("ClickGoLevel");
@@ -60,13 +55,6 @@ class Rooms : public PlayTest {
   static std::string LookOf(int part) { return PictureAt(fmt::format("PartLayer/Image{}", part)); }
   static std::string Backdrop() { return PictureAt("RoomNode"); }
   static int Coins() { return DB::Bag().DesignCoin(); }
-
-  /// One value of each analytics event of this name.
-  std::vector<int> Tracked(std::string_view event, const std::string& value) {
-    std::vector<int> values;
-    for (const NativeCall& call : Calls("track", event)) values.push_back(Json::parse(call.Text(1)).at(value));
-    return values;
-  }
 };
 
 TEST_F(Rooms, ANewPlayerSeesAnUnpaintedRoomThatWaitsForTheRoomButton) {
@@ -193,6 +181,24 @@ TEST_F(Rooms, TheLastRoomIsNeverFinished) {
   EXPECT_EQ(DB::RoomDesign().NextId(), 3);
 }
 
+TEST_F(Rooms, ATableThatArrivesAfterANewerRequestIsDropped) {
+  StartAtHome();
+  for (const int room : {2, 3, 2, 1}) EventMgr::EmitC<RoomDesignView>(RoomDesignView::kChangeRoom, room);
+  StepSeconds(1);
+  EXPECT_EQ(Scene::Find("PartLayer")->ChildCount(), kPartsInRoom);
+  EXPECT_EQ(Backdrop(), "room_1AO");
+  EXPECT_EQ(DB::RoomDesign().CurId(), 1);
+}
+
+TEST_F(Rooms, AViewMadeByCodeLiesOnTheSecondCanvasAndEndsWithTheMainScene) {
+  StartAtHome({{"RoomDesign.colorIndex.1", R"({"1":3})"}});
+  const Ref<RoomDesignView> view = RoomDesignView::Create();
+  StepSeconds(1);
+  EXPECT_EQ(PictureAt("Second Canvas/DownRoot/RoomDesignView/PartLayer/Image1"), "room_1_1_3");
+  Click("ClickGoLevel");
+  StepUntil("the view's end", [view] { return !view; });
+}
+
 TEST_F(Rooms, ClearingTheAccountUnpaintsTheRoom) {
   StartAtHome({{"RoomDesign.colorIndex.1", kAllButTheLastPart}});
   ASSERT_EQ(LookOf(kSofa), "room_1_6_1");
@@ -232,6 +238,15 @@ TEST_F(Rooms, TheTutorialLeadsThroughTheFirstPartOnce) {
   StartAtHome();
   Click("ClickGoRoomDesign");
   EXPECT_FALSE(HasButton("ClickNextStep"));
+}
+
+TEST_F(Rooms, ATutorialWhoseTargetIsMissingGivesTheScreenBack) {
+  assets.Write("Json/Tutorials/RoomDesign.json", R"([{"type": "TouchButton", "target": "NoSuchObject"}])");
+  StartAtHome({{"User.maxLv", kLevel}});
+  Click("ClickGoRoomDesign");
+  EXPECT_EQ(Prefs::GetInt("Tutorials.RoomDesignTutorials"), 1);
+  OpenPart(kSofa);
+  EXPECT_THAT(Tracked("Furniture_Open", "FurnitureID"), ElementsAre(kSofa));
 }
 
 }  // namespace

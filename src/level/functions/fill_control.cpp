@@ -11,13 +11,15 @@ namespace shelvora {
 namespace {
 
 constexpr float kLeastDropHeight = 4;
+constexpr std::size_t kRowLength = 3;  // a model group, the least and the most
 
 std::vector<int> DrawModels(const IntGrid& rows) {
   std::vector<int> models;
   for (const std::vector<int>& row : rows) {
-    const std::vector<int> group = LevelData::GetModelsByModelGroupConfig(row.at(0));
+    if (row.size() < kRowLength) return {};
+    const std::vector<int> group = LevelData::GetModelsByModelGroupConfig(row[0]);
     if (group.empty()) continue;
-    const int count = Random::Range(row.at(1), row.at(2) + 1);
+    const int count = Random::Range(row[1], row[2] + 1);
     for (int i = 0; i < count; ++i) models.push_back(group[Random::Range(0, static_cast<int>(group.size()))]);
   }
   return models;

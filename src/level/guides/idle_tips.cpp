@@ -30,8 +30,10 @@ void PropTip::Destroy() {
   EventMgr::Off(BackControl::kSuccessEvent, Bind(this, &PropTip::_UseBack));
 }
 
-void PropTip::Init(int lv, Effect backEffect, Effect hintEffect, Callback<bool()> hasHintableGoods) {
+void PropTip::Init(int lv, Effect backEffect, Effect addTimeEffect, Effect hintEffect,
+                   Callback<bool()> hasHintableGoods) {
   _backEffect = lv >= level_const::UnlockBackPropLevel ? std::move(backEffect) : nullptr;
+  _addTimeEffect = lv >= level_const::UnlockAddHealthPropLevel ? std::move(addTimeEffect) : nullptr;
   _hintEffect = lv >= level_const::UnlockHintPropLevel ? std::move(hintEffect) : nullptr;
   _hasHintableGoods = std::move(hasHintableGoods);
   _idleSeconds = 0;

@@ -13,8 +13,11 @@ class PropTip : public Owner {
   using Effect = Callback<void(bool)>;
 
   PropTip();
-  void Init(int lv, Effect backEffect, Effect hintEffect, Callback<bool()> hasHintableGoods);
+  void Init(int lv, Effect backEffect, Effect addTimeEffect, Effect hintEffect, Callback<bool()> hasHintableGoods);
   void Destroy();
+
+  /// Begins or cancels the tip for the heart booster, which no event sets off.
+  void SetAddTimeTip(bool isOn) { _addTimeEffect(isOn); }
 
  private:
   void _PlacedNumber(int number);
@@ -22,6 +25,7 @@ class PropTip : public Owner {
   void _UseBack();
 
   Effect _backEffect;
+  Effect _addTimeEffect;
   Effect _hintEffect;
   Callback<bool()> _hasHintableGoods;
   int _idleSeconds = 0;

@@ -47,11 +47,9 @@ void PropView::Init(bool free, bool locked, int unlockLv) {
   _useImage->SetGrayscale(false);
 
   const int owned = DB::Bag().GetProp(_type);
-  if (locked) {
-    _levelTex->SetContent(fmt::format("Lv.{0}", unlockLv));
-  } else {
-    _numberTex->SetContent(std::to_string(owned));
-  }
+  // Both are kept ready, since the lock may change later. Only one of them shows.
+  _levelTex->SetContent(fmt::format("Lv.{0}", unlockLv));
+  _numberTex->SetContent(std::to_string(owned));
   RefreshStatus(owned);
 }
 
@@ -63,8 +61,8 @@ bool PropView::Cooling(float duration) {
   _isCooling = true;
   _coolingMaskImg->Object()->SetActive(true);
   _coolingMaskImg->SetFillAmount(1);
-  const auto showRest = Bind(this, [this, duration](float rest) { _coolingMaskImg->SetFillAmount(rest / duration); });
-  TweenExtend::TweenCounter(_coolingMaskImg, duration, 0.f, duration, showRest).OnComplete(Bind(this, [this] {
+  const auto showRest = Bind(this, [this](float rest) { _coolingMaskImg->SetFillAmount(rest); });
+  TweenExtend::TweenCounter(_coolingMaskImg, 1.f, 0.f, duration, showRest).OnComplete(Bind(this, [this] {
     _isCooling = false;
   }));
   return true;

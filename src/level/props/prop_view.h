@@ -28,7 +28,7 @@ class PropView : public Component {
   bool IsCooling() const { return _isCooling; }
   bool IsStoppedUse() const { return _isStoppedUse; }
 
-  /// Neither redraws the button; the next change of its count does.
+  /// Neither redraws the button.
   void ModifyFreeStatus(bool free) { _isFree = free; }
   void ModifyLockStatus(bool locked) { _isLocked = locked; }
 
@@ -70,6 +70,7 @@ class PropViewExtend : public PropView {
 
   /// Locked below `unlockLv`, and free for one use on that very level.
   void Init(int lv, int unlockLv, Callback<void(PropID)> clickCallback);
+  /// Locks the button until the next Init.
   void ForceLock();
 
  private:

@@ -66,8 +66,8 @@ void ComboControl::_Countdown() {
   _view->SetProgress(1);
   const auto window = static_cast<float>(
       std::max(level_const::ComboMaxTime - _comboNumber * level_const::ComboReduceTime, level_const::ComboMinTime));
-  const auto showRest = Bind(_view, [view = _view, window](float rest) { view->SetProgress(rest / window); });
-  _countdownTween = TweenExtend::TweenCounter(window, 0.f, window, showRest);
+  const auto showRest = Bind(_view, [view = _view](float rest) { view->SetProgress(rest); });
+  _countdownTween = TweenExtend::TweenCounter(1.f, 0.f, window, showRest);
   _countdownTween.OnComplete(Bind(this, &ComboControl::EndChain));
   SyncCountdown();
 }

@@ -35,8 +35,8 @@ class RoomTable : public GameTest {
 };
 
 TEST_F(RoomTable, IsWrittenFromTheLayout) {
-  Layout("Rooms/Room3/room_3_2_1")->WriteJson(data.Path());
-  EXPECT_EQ(Json::parse(ReadWholeFile(data.Path() / "Room7/cfgInfo.json")), R"([
+  Layout("Rooms/Room3/room_3_2_1")->OutputData();
+  EXPECT_EQ(Json::parse(ReadWholeFile(assets.Path() / RoomGizmosControl::RoomPath / "Room7/cfgInfo.json")), R"([
     {"partId": 1, "partPoint": {"x": 125, "y": -50}, "btnPoint": {"x": 0, "y": 0}, "unlockType": [0, 0, 0],
      "partPrice": 1},
     {"partId": 2, "partPoint": {"x": 0, "y": 0}, "btnPoint": {"x": 200, "y": 300}, "unlockType": [0, 1],
@@ -80,15 +80,6 @@ class RoomView : public GameTest {
 
   Ref<RoomDesignView> view;
 };
-
-TEST_F(RoomView, DropsATableThatArrivesAfterANewerRequest) {
-  Show();
-  for (const int room : {2, 3, 2, 1}) view->ChangeRoom(room);
-  Step(3);
-  EXPECT_EQ(PartCount(), 9);
-  EXPECT_EQ(FirstPicture(), "room_1_1_1");
-  EXPECT_EQ(DB::RoomDesign().CurId(), 1);
-}
 
 TEST_F(RoomView, StaysEmptyWithoutATableAndFollowsAResetToTheFirstRoom) {
   DB::RoomDesign().SetMaxId(4);

@@ -165,6 +165,19 @@ TEST_F(Boosters, OneThatIsNotForSaleSaysSo) {
   EXPECT_EQ(drive::LevelStatus(), GameStatus::Playing);
 }
 
+TEST_F(Boosters, AForcedLockShowsTheUnlockLevelAndLastsUntilTheNextStart) {
+  EnterAtRest();
+  Button(PropID::Hint)->ForceLock();
+  EXPECT_EQ(TextOf("hintView/addButton/lockNodeObj/levelTex"),
+            "Lv." + std::to_string(level_const::UnlockHintPropLevel));
+  Press(PropID::Hint);
+  EXPECT_EQ(Uses(PropID::Hint), 0);
+
+  RestartAt(kPlainLevel);
+  Press(PropID::Hint);
+  EXPECT_EQ(Uses(PropID::Hint), 1);
+}
+
 TEST_F(Boosters, NothingIsChargedForNoEffectOrForADoubleTap) {
   EnterAtRest();
   Press(PropID::AddHealth);
@@ -241,8 +254,8 @@ TEST_F(Boosters, FunctionsRefuseArgumentsThatDoNotFit) {
   Pick();
   for (const FunctionType type :
        {FunctionType::AddHealth, FunctionType::Back, FunctionType::Destroy, FunctionType::Fill}) {
-    for (const FunctionArgs& param :
-         {FunctionArgs{}, FunctionArgs{1.5f}, FunctionArgs{1, true}, FunctionArgs{1, 1, 1}}) {
+    for (const FunctionArgs& param : {FunctionArgs{}, FunctionArgs{1.5f}, FunctionArgs{1, true}, FunctionArgs{1, 1, 1},
+                                      FunctionArgs{IntGrid{{1, 2}}}}) {
       EXPECT_FALSE(Use(type, param));
     }
   }

@@ -113,7 +113,7 @@ TEST_F(Guides, IdleTipsComeAfterTheirIntervalAndGoWithATakeBack) {
   highlightTip.Init(4, Unowned([good] { return ElementList{good}; }));
   std::vector<bool> hintEffects;
   PropTip propTip;
-  propTip.Init(4, {}, Unowned([&](bool isOn) { hintEffects.push_back(isOn); }), [] { return true; });
+  propTip.Init(4, {}, {}, Unowned([&](bool isOn) { hintEffects.push_back(isOn); }), [] { return true; });
 
   EventMgr::Emit(events::GameTimeChange, 9);
   EXPECT_THAT(OutlinedGoods(), IsEmpty());

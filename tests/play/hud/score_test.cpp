@@ -1,4 +1,5 @@
 #include "data/config/constants.h"
+#include "engine/scene/template.h"
 #include "framework/event_keys.h"
 #include "framework/event_mgr.h"
 #include "level/score/combo_control.h"
@@ -142,6 +143,16 @@ TEST_F(Score, TheTopBarOffersAPauseFromTheThirdLevelOnAndOnlyDuringPlay) {
   EventMgr::Emit(events::GamePause, false, "Place");
   DoubleClick("pauseButton");
   EXPECT_THAT(Dialogs(), ElementsAre("PauseDialog"));
+}
+
+TEST_F(Score, AButtonBoundToTheTopBarBuysAdRemoval) {
+  assets.Write("NoAds.template.json", R"({"name": "NoAds", "size": [100, 100], "Image": {},
+    "MButton": {"onClick": {"find": "RootView", "call": "_ClickNoAds"}}})");
+  EnterAtRest();
+  Resources::Load<Template>("NoAds")->Instantiate(&Hud("RootView"));
+  Click("NoAds");
+  StepUntil("the purchase", [] { return DB::User().AdFree(); });
+  EXPECT_THAT(Tracked("NoAds_Open", "Type"), ElementsAre("Icon"));
 }
 
 class InLevelInterstitial : public Score {

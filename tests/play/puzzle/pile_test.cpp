@@ -34,7 +34,7 @@ class Pile : public PuzzleTest {
 
 class PileOfSize : public Pile, public testing::WithParamInterface<PileCase> {};
 
-TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDragsAndAShuffle) {
+TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDragsAndAShuffleAndAShuffle) {
   options.size = {GetParam().width, 960};
   EnterSettled(GetParam().pairs);
   const std::vector<Vec3> settled = Positions();
@@ -49,6 +49,10 @@ TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDragsAndAShuffle) 
     ExpectAllInThePlayArea();
   }
   EXPECT_NE(Positions(), later);
+
+  Click("refreshView/addButton");
+  StepSeconds(3);
+  ExpectAllInThePlayArea();
 
   Click("refreshView/addButton");
   StepSeconds(2);
