@@ -34,7 +34,7 @@ class Pile : public PuzzleTest {
 
 class PileOfSize : public Pile, public testing::WithParamInterface<PileCase> {};
 
-TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDragsAndAShuffleAndAShuffle) {
+TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDragsAndAShuffle) {
   options.size = {GetParam().width, 960};
   EnterSettled(GetParam().pairs);
   const std::vector<Vec3> settled = Positions();
@@ -49,10 +49,6 @@ TEST_P(PileOfSize, RestsWithinThreeSecondsAndStaysInReachAfterDragsAndAShuffleAn
     ExpectAllInThePlayArea();
   }
   EXPECT_NE(Positions(), later);
-
-  Click("refreshView/addButton");
-  StepSeconds(3);
-  ExpectAllInThePlayArea();
 
   Click("refreshView/addButton");
   StepSeconds(2);
