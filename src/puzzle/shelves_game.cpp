@@ -49,13 +49,13 @@ void ShelvesGame::Init(Ref<Camera> gameCamera, Ref<RectNode> gameRect, Ref<Regen
   CreateElements(isAsyCreate);
 }
 
-Vec3 ShelvesGame::GetPosition() const { return GetPositionLimitMinY(_boundaryControl->CreateBox().down); }
+Vec3 ShelvesGame::GetPosition() const { return GetPositionLimitMinY(_boundaryControl->CreateDownBoundary()); }
 
 Vec3 ShelvesGame::GetPositionLimitMinY(float minY) const {
-  const PlayBox& box = _boundaryControl->CreateBox();
-  const float x = RandomTenth(box.left, box.right);
-  const float y = Random::Range(minY, box.up);
-  const float z = RandomTenth(std::min(box.back, box.forward), std::max(box.back, box.forward));
+  const BoundaryControl& area = *_boundaryControl;
+  const float x = RandomTenth(area.CreateLeftBoundary(), area.CreateRightBoundary());
+  const float y = Random::Range(minY, area.CreateUpBoundary());
+  const float z = RandomTenth(area.CreateBackBoundary(), area.CreateForwardBoundary());
   return {x, y, z};
 }
 

@@ -136,6 +136,7 @@ TEST(ShippedGoods, AreChunkyCheapToDrawAndEachInOneGroup) {
     const glm::vec3 size = BoundsOf(mesh).Size();
     EXPECT_LE(mesh.size(), 900u) << name;
     EXPECT_GE(std::min({size.x, size.y, size.z}), 0.65f) << name;
+    EXPECT_GE(std::max({size.x, size.y, size.z}), 1.35f) << name << " is under 48 pixels across in the default window";
     EXPECT_EQ(dealt.count(name), 1u) << name;
   }
   EXPECT_EQ(dealt, modelled);

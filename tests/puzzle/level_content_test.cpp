@@ -47,6 +47,14 @@ TEST_F(LevelContent, DrawsDistinctModelsAndThenRepeatsThemInTurn) {
   }
 }
 
+TEST_F(LevelContent, RemovingModelsStopsAtTheNumberToKeep) {
+  std::vector models{1, 2, 3, 1, 2};
+  LevelData::RemoveFixedNumberModels(models, 1, 2);
+  EXPECT_THAT(models, ElementsAre(1, 2, 3, 1));
+  LevelData::RemoveFixedNumberModels(models, 9, 2);
+  EXPECT_THAT(models, ElementsAre(1, 2));
+}
+
 TEST_F(LevelContent, AModelWithoutARowCountsButMakesNoGoods) {
   ConfigManager::cfgLevelData = {Row({3}, 1, {2, 2}, 1)};
   const auto level = Build(1);

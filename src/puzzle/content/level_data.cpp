@@ -37,6 +37,10 @@ void LevelData::AddFixedNumberModels(std::vector<int>& models, int number, int n
   for (int i = 0; i < std::max(number, noRepetitionNumber); ++i) models.push_back(picks[i % picks.size()]);
 }
 
+void LevelData::RemoveFixedNumberModels(std::vector<int>& models, int number, int keepNumber) {
+  for (; number > 0 && std::ssize(models) > std::max(keepNumber, 0); --number) models.pop_back();
+}
+
 void LevelData::AddModelConfigs(std::vector<cfgModel>& modelConfigs, const std::vector<int>& models) {
   for (const int id : models) {
     if (ConfigManager::cfgModel.contains(id)) modelConfigs.push_back(ConfigManager::cfgModel.at(id));

@@ -30,6 +30,8 @@ class LevelData : public Owner {
   static std::vector<int> GetModelsByModelGroupConfig(std::vector<int> groupIds, int randomNumber);
   /// Appends up to `noRepetitionNumber` ids drawn from `data`, then repeats them in turn to make up the larger number.
   static void AddFixedNumberModels(std::vector<int>& models, int number, int noRepetitionNumber, std::vector<int> data);
+  /// Takes up to `number` ids off the end, where the repeats are, but leaves at least `keepNumber`.
+  static void RemoveFixedNumberModels(std::vector<int>& models, int number, int keepNumber);
   static void AddModelConfigs(std::vector<cfgModel>& modelConfigs, const std::vector<int>& models);
 
  protected:

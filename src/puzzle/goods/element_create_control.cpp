@@ -64,12 +64,16 @@ Routine ElementCreateControl::_IERealAsyCreate(std::vector<cfgModel> configs, Co
 void ElementCreateControl::CreateGroup(const cfgModel& config, const Template& res, const Attribute& attribute,
                                        ElementList& created) {
   for (int i = 0; i < _aGroupNumber; ++i) {
-    const Ref<Element> element = _GetElement();
-    element->Init(_parentNode, res.Instantiate(_parentNode), config);
-    element->SetActive(false);
-    created.push_back(element);
-    attribute(element);
+    created.push_back(_Create(config, res));
+    attribute(created.back());
   }
+}
+
+Ref<Element> ElementCreateControl::_Create(const cfgModel& config, const Template& res) {
+  const Ref<Element> element = _GetElement();
+  element->Init(_parentNode, res.Instantiate(_parentNode), config);
+  element->SetActive(false);
+  return element;
 }
 
 Ref<Element> ElementCreateControl::_GetElement() {

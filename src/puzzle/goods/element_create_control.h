@@ -25,6 +25,7 @@ class ElementCreateControl : public Component {
  private:
   Routine _IERealAsyCreate(std::vector<cfgModel> configs, Completed completed, Attribute attribute);
   void CreateGroup(const cfgModel& config, const Template& res, const Attribute& attribute, ElementList& created);
+  Ref<Element> _Create(const cfgModel& config, const Template& res);
   Ref<Element> _GetElement();
 
   std::vector<std::unique_ptr<Element>> _elements;

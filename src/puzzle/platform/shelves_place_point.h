@@ -12,6 +12,9 @@ class ShelvesPlacePoint : public Owner {
   /// A good flies to the local position of `self`, and then becomes a child of `parentNode`.
   void InitNode(Ref<Node> self, Ref<Node> parentNode);
 
+  /// Its place on the platform, counted from the left.
+  int Index() const { return _index; }
+  void SetIndex(int index) { _index = index; }
   bool IsFree() const { return !_placedElement; }
   bool IsPlacing() const { return _isPlacing; }
   Ref<Element> PlacedElement() const { return _placedElement; }
@@ -32,6 +35,7 @@ class ShelvesPlacePoint : public Owner {
   /// Starts the flight that Place and Move share.
   Sequence FlyIn(Ref<Element> element, float size, bool isUseScaleBase);
 
+  int _index = 0;
   bool _isPlacing = false;
   Ref<Element> _placedElement;
   Ref<Node> _self;

@@ -43,6 +43,10 @@ void ShelvesPlatformMgr::Init(Ref<Camera> elementCamera, int allModelCount) {
   _shelvesControl.Init(allModelCount, _parentNode);
 }
 
+void ShelvesPlatformMgr::Place(const ElementList& elements) {
+  for (const Ref<Element>& element : elements) _Place(element);
+}
+
 void ShelvesPlatformMgr::PlayFailAnimation(Action completed) {
   Tweens::Shake(_elementCamera, kShakeSeconds, kShake);
   const auto flashing = std::make_shared<std::size_t>(_points.size());
@@ -54,7 +58,10 @@ void ShelvesPlatformMgr::PlayFailAnimation(Action completed) {
 
 void ShelvesPlatformMgr::OnCreate() {
   LevelSingleton::OnCreate();
-  for (std::size_t i = 0; i < _points.size(); ++i) _points[i].InitNode(_pointsNode.at(i), _rotatePoints.at(i));
+  for (int i = 0; i < std::ssize(_points); ++i) {
+    _points[i].SetIndex(i);
+    _points[i].InitNode(_pointsNode.at(i), _rotatePoints.at(i));
+  }
   EventMgr::On(events::SelectedValidElement, Bind(this, &ShelvesPlatformMgr::_Place));
   EventMgr::On(kTeachingHandSelected, Bind(this, &ShelvesPlatformMgr::_Place));
   EventMgr::On(events::RandomHintSuccess, Bind(this, &ShelvesPlatformMgr::_Hint));
@@ -63,7 +70,7 @@ void ShelvesPlatformMgr::OnCreate() {
 void ShelvesPlatformMgr::OnTeardown() {
   _shelvesControl.DestroyShelves();
   for (ShelvesPlacePoint& point : _points) point.Clear();
-  for (FusePoint& fusePoint : _fusePoints) fusePoint.Init();
+  for (FusePoint& fusePoint : _fusePoints) fusePoint.Destroy();
 }
 
 void ShelvesPlatformMgr::_Place(Ref<Element> element) {
@@ -78,7 +85,7 @@ void ShelvesPlatformMgr::_Place(Ref<Element> element) {
   element->SetLayer(Config::PlacedElementLayer);
   element->Freeze(RigidbodyConstraints::FreezeAll);
   element->ModifyParent(_parentNode, /*worldPositionStays=*/true);
-  element->InitSide(/*left=*/slot == &_points.front());
+  element->InitSide(/*left=*/slot->Index() == 0);
 
   EventMgr::Emit(kPlaceSuccess, element);
   _placeOrder.StartMove(element);

@@ -31,6 +31,8 @@ class ShelvesPlatformMgr : public LevelSingleton<ShelvesPlatformMgr> {
   const Slots& Points() const { return _points; }
   RecordPlaceOrder& PlaceOrder() { return _placeOrder; }
 
+  /// Places each good in turn as if it were picked, for as long as a slot is free.
+  void Place(const ElementList& elements);
   /// Shakes the camera and flashes the placed goods red; `completed` is called once, when that is over.
   void PlayFailAnimation(Action completed);
 

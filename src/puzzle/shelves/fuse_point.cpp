@@ -17,7 +17,7 @@ const Vec3 kRestingPoint{-1, 0, 0};
 
 }  // namespace
 
-void FusePoint::Init() {
+void FusePoint::_Clear() {
   _isFree = true;
   _sequence.Kill();
 }

@@ -9,8 +9,10 @@ class ShelvesControl;
 
 class FusePoint : public Owner {
  public:
-  /// Stops its latest flight, and makes it free.
-  void Init();
+  // Each stops its latest flight and makes it free: for a new level, and for the platform's end.
+  void Init() { _Clear(); }
+  void Destroy() { _Clear(); }
+
   /// It can take the next pair as soon as the flight of the last has started.
   bool IsFree() const { return _isFree; }
   /// Called with the pair's midpoint when the flight starts, a frame after Fuse.
@@ -20,6 +22,8 @@ class FusePoint : public Owner {
   void Fuse(const ElementList& elements, ShelvesControl& shelvesControl);
 
  private:
+  void _Clear();
+
   bool _isFree = true;
   Callback<void(Vec3)> _fuseStartCallback;
   Sequence _sequence;

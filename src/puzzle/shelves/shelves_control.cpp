@@ -57,8 +57,9 @@ void ShelvesControl::MoveNext() {
 
   _collectedCount = countWhenFull;
   ++_currentShelvesViewIndex;
-  for (const Ref<ShelvesView>& shelf : _shelvesViews)
+  for (const Ref<ShelvesView>& shelf : _shelvesViews) {
     Tweens::LocalMoveBy(shelf->Object(), -kShelfSpacing, kSlideSeconds);
+  }
 }
 
 void ShelvesControl::PlayParticleInCurrentShelves(float delay) {

@@ -7,13 +7,7 @@ namespace shelvora {
 
 class Camera;
 
-/// The edges of a box in the world. Forward is the top of the screen, and up is towards the camera.
-struct PlayBox {
-  float left = 0, right = 0;
-  float back = 0, forward = 0;
-  float down = 0, up = 0;
-};
-
+/// Its boundaries are in the world. Forward is the top of the screen, and up is towards the camera.
 class BoundaryControl : public Component {
  public:
   void Fields(FieldList& fields) override;
@@ -21,10 +15,21 @@ class BoundaryControl : public Component {
   /// Works out the boxes and moves the walls. The camera must look straight down on the world's origin.
   void Init(Ref<Camera> gameCamera, Ref<RectNode> gameRect, bool isHasShape);
 
-  /// Where goods are dropped, and where strays are put back.
-  const PlayBox& CreateBox() const { return _createBox; }
-  /// What a good must not leave.
-  const PlayBox& CorrectBox() const { return _correctBox; }
+  // The box that a good must not leave.
+  float CorrectLeftBoundary() const { return -_halfWidth; }
+  float CorrectRightBoundary() const { return _halfWidth; }
+  float CorrectBackBoundary() const { return _back; }
+  float CorrectForwardBoundary() const { return _forward; }
+  float CorrectDownBoundary() const { return _correctDownBoundary; }
+  float CorrectUpBoundary() const { return _correctUpBoundary; }
+
+  // The box within it where goods are dropped, and where strays are put back.
+  float CreateLeftBoundary() const { return -_halfWidth + _createLeftBoundaryOffset; }
+  float CreateRightBoundary() const { return _halfWidth + _createRightBoundaryOffset; }
+  float CreateBackBoundary() const { return _back + _createBackBoundaryOffset; }
+  float CreateForwardBoundary() const { return _forward + _createForwardBoundaryOffset; }
+  float CreateDownBoundary() const { return _createDownBoundary; }
+  float CreateUpBoundary() const { return _createUpBoundary; }
 
  private:
   void PlaceWalls(bool isHasShape) const;
@@ -39,8 +44,10 @@ class BoundaryControl : public Component {
   float _correctUpBoundary = 12;
   float _correctDownBoundary = 0;
 
-  PlayBox _createBox;
-  PlayBox _correctBox;
+  // The ground that is seen in the game's rectangle.
+  float _halfWidth = 0;
+  float _back = 0;
+  float _forward = 0;
 };
 
 }  // namespace shelvora

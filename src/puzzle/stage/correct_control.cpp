@@ -25,16 +25,15 @@ void CorrectControl::OnUpdate() {
 }
 
 void CorrectControl::Correct(Element& element) const {
-  const PlayBox& limit = _boundaryControl->CorrectBox();
-  const PlayBox& inside = _boundaryControl->CreateBox();
+  const BoundaryControl& area = *_boundaryControl;
   const Vec3 position = element.Self()->Position();
   Vec3 corrected = position;
-  if (position.x < limit.left) corrected.x = inside.left;
-  if (position.x > limit.right) corrected.x = inside.right;
-  if (position.z < limit.back) corrected.z = inside.back;
-  if (position.z > limit.forward) corrected.z = inside.forward;
-  if (position.y < limit.down) corrected.y = inside.down;
-  if (position.y > limit.up) corrected.y = inside.up;
+  if (position.x < area.CorrectLeftBoundary()) corrected.x = area.CreateLeftBoundary();
+  if (position.x > area.CorrectRightBoundary()) corrected.x = area.CreateRightBoundary();
+  if (position.z < area.CorrectBackBoundary()) corrected.z = area.CreateBackBoundary();
+  if (position.z > area.CorrectForwardBoundary()) corrected.z = area.CreateForwardBoundary();
+  if (position.y < area.CorrectDownBoundary()) corrected.y = area.CreateDownBoundary();
+  if (position.y > area.CorrectUpBoundary()) corrected.y = area.CreateUpBoundary();
   if (corrected != position) element.SetPosition(corrected, /*isLocal=*/false);
 }
 

@@ -47,7 +47,7 @@ void FingerTouchMgr::ModifyRaycastMask(PickMode state) { _raycastMask = MaskOf(s
 void FingerTouchMgr::ClearTouchInfos() {
   for (TouchInfo& info : _touchInfos) {
     _ReleaseElement(info, /*isInvalid=*/false);
-    info.isDown = false;
+    _ClearTouchInfo(info);
   }
 }
 

@@ -45,6 +45,7 @@ class FingerTouchMgr : public LevelSingleton<FingerTouchMgr> {
   void _Down(TouchInfo& info);
   void _Move(TouchInfo& info);
   void _Up(TouchInfo& info);
+  static void _ClearTouchInfo(TouchInfo& info) { info.isDown = false; }
   void _LaunchRay(TouchInfo& info);
   /// Tells whether the finger held a good that can still be picked.
   bool _ReleaseElement(TouchInfo& info, bool isInvalid);

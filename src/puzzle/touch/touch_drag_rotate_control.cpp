@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kReferenceHeight = 1280;
 
+/// The pixels of drag that make one unit of offset. It is never kept, since a window can be resized during a level.
+float ScreenScale() { return Screen::Dpi() * Screen::Size().y / kReferenceHeight; }
+
 /// One step of a critically damped spring.
 Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float seconds) {
   if (smoothTime <= 0) return target;
@@ -44,18 +47,16 @@ void TouchDragRotateControl::OnBeginDrag(const PointerEvent& event) {
 
 void TouchDragRotateControl::OnDrag(const PointerEvent& event) {
   if (event.id != _draggingPointer) return;
-  _dragOffsetTarget += event.delta / _screenScale;
+  _dragOffsetTarget += event.delta / ScreenScale();
   _delta = event.delta;
 }
 
 void TouchDragRotateControl::OnEndDrag(const PointerEvent& event) {
   if (event.id != _draggingPointer) return;
   _draggingPointer.reset();
-  _dragOffsetTarget += event.delta / _screenScale;
+  _dragOffsetTarget += event.delta / ScreenScale();
   _delta = Vec2(0);
 }
-
-void TouchDragRotateControl::OnCreate() { _screenScale = Screen::Dpi() * Screen::Size().y / kReferenceHeight; }
 
 void TouchDragRotateControl::OnUpdate() {
   const Vec2 rest = _dragOffsetTarget - _dragOffsetCurrent;

@@ -15,7 +15,6 @@ class TouchDragRotateControl : public Component, public DragHandler {
   void OnEndDrag(const PointerEvent& event) override;
 
  protected:
-  void OnCreate() override;
   void OnUpdate() override;
   /// For each frame in which the smoothed offset moves, by `step`.
   virtual void TurnPile(Vec2 step);
@@ -29,7 +28,6 @@ class TouchDragRotateControl : public Component, public DragHandler {
   float _dragSmoothTime = 0.2f;
   float _checkSqr = 0.0001f;
 
-  float _screenScale = 1;
   std::optional<int> _draggingPointer;
   Vec2 _dragOffsetCurrent{0};
   Vec2 _dragOffsetTarget{0};
@@ -44,6 +42,7 @@ class TouchDragClampRotateControl : public TouchDragRotateControl {
   void Reset(float pitch, float yaw);
   /// The share of the way that is covered in `elapsed` seconds. A negative damping covers all of it.
   static float GetDampenFactor(float damping, float elapsed);
+  static float GetSensitivity() { return 1; }
 
  private:
   void TurnPile(Vec2 step) override;

@@ -1,6 +1,7 @@
 // Whole levels, from the play button to their end.
 #include <fmt/core.h>
 
+#include "data/config/config_manager.h"
 #include "data/records/db.h"
 #include "engine/assets/resources.h"
 #include "puzzle/game.h"
@@ -12,6 +13,7 @@ namespace {
 class ShippedLevel : public PuzzleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ShippedLevel, IsWonByTouchesAlone) {
+  options.seed = GetParam();
   EnterLevel(GetParam());
   EXPECT_TRUE(drive::PlayLevel(Game()).won);
   EXPECT_EQ(drive::ReadShownLevel().hearts, 3);
@@ -54,6 +56,19 @@ TEST_F(Levels, OnlyTheFirstStartOfALevelIsNew) {
   StepUntil("the next level", GameMgr::IsPlaying);
   GameMgr::I()->Game()->VictoryControl().JudgeVictory(/*force=*/true);
   EXPECT_THAT(Tracked("Level_Victory", "LevelType"), testing::ElementsAre("Continue", "New"));
+}
+
+TEST_F(Levels, ARestartThatDrawsAModelWithoutATemplateLeadsHome) {
+  EnterSettled(2);
+  for (const auto& [id, row] : ConfigManager::cfgModel) ConfigManager::cfgModel.at(id).Prefab = "No";
+  Click("pauseButton");
+  Click("restartButton");
+  WaitForDialog("TipDialog");
+  StepSeconds(1);
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("cfgModel ")));
+  Click("oneYesBtn");
+  WaitForScene("MainScene");
+  Click("ClickGoLevel");
 }
 
 struct BadTable {
