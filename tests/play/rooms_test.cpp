@@ -218,7 +218,7 @@ TEST_F(Rooms, TheTutorialLeadsThroughTheFirstPartOnce) {
     WinTheFirstChest();
     Click("ClickGoRoomDesign");
     StepSeconds(1);
-    EXPECT_THAT(Texts(), Contains("Let's bring this room to life! Tap the brush."));
+    EXPECT_THAT(Texts(), Contains("Let's bring this room to life!\nTap the brush."));
     Game().Click("ClickGoLevel");
     Game().Click("Button2");
     Click("Lifted/Button1");

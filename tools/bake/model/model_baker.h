@@ -1,4 +1,4 @@
-// Bakes model recipes (X.model.json) to glTF. docs/content.md describes the recipes.
+// Bakes model recipes (X.model.json) to glTF. docs/recipes.md describes the recipes.
 #pragma once
 
 #include "bake/model/mesh.h"

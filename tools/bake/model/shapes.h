@@ -1,4 +1,4 @@
-// The shapes that model recipes are made of. docs/content.md lists their fields.
+// The shapes that model recipes are made of. docs/recipes.md lists their fields.
 #pragma once
 
 #include "bake/model/mesh.h"

@@ -1,4 +1,4 @@
-// Bakes X.sound.json to X.wav. docs/content.md describes the recipe.
+// Bakes X.sound.json to X.wav. docs/recipes.md describes the recipe.
 #pragma once
 
 #include "bake/recipe.h"
