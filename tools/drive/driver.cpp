@@ -64,6 +64,7 @@ void Driver::Step(int frames) {
     _engine.Frame(kFrameSeconds);
     if (_options.drawing >= Drawing::EveryFrame) Draw();
     _frameMilliseconds.push_back(duration<float, std::milli>(steady_clock::now() - start).count());
+    afterFrame();
   }
 }
 

@@ -70,6 +70,9 @@ class Driver {
   Stats TakeStats();
   ScriptedDevice& Device() { return _device; }
 
+  /// Called when a frame is over and saved.
+  Callback<void()> afterFrame;
+
  private:
   struct Display;
 

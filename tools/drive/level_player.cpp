@@ -32,7 +32,10 @@ bool FollowBoosterGuide(Driver& driver) {
   return followed;
 }
 
-/// The good that a guide points at, the partner of the one on the platform, or one of a pair that lies open.
+bool IsOver(GameStatus status) { return status == GameStatus::Victory || status == GameStatus::Failure; }
+
+}  // namespace
+
 const ShownGood* ChooseGood(const std::vector<ShownGood>& goods) {
   const auto placed = std::ranges::find(goods, true, &ShownGood::locked);
   const auto isWorthPicking = [&](const ShownGood& good) {
@@ -45,15 +48,11 @@ const ShownGood* ChooseGood(const std::vector<ShownGood>& goods) {
   return chosen == goods.end() ? nullptr : &*chosen;
 }
 
-/// The input lock stays on the stack after it has ended, deactivated.
+// The input lock stays on the stack after it has ended, deactivated.
 bool IsCoveredByDialog() {
   const auto isActive = [](const UIInfo& entry) { return entry.UIBase && entry.UIBase->Object()->IsActive(); };
   return std::ranges::any_of(UIMgr::Entries(), isActive);
 }
-
-bool IsOver(GameStatus status) { return status == GameStatus::Victory || status == GameStatus::Failure; }
-
-}  // namespace
 
 bool Pick(Driver& driver, const ShownGood& good) {
   driver.Touch(0, TouchPhase::Began, good.pixel.value());

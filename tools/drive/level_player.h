@@ -11,6 +11,10 @@ struct PlayResult {
   int frames = 0;
 };
 
+/// The good that a guide points at, the partner of the one on the platform, or one of a pair that lies open.
+const ShownGood* ChooseGood(const std::vector<ShownGood>& goods);
+bool IsCoveredByDialog();
+
 /// Touches the good, and waits until it has landed and been judged. Tells whether it was picked.
 bool Pick(Driver& driver, const ShownGood& good);
 /// Drags across the pile and waits for it to fall. Each `turn` goes another way than the one before.

@@ -1,5 +1,7 @@
 #include "drive/shown_ui.h"
 
+#include <fmt/ranges.h>
+
 #include <ranges>
 
 #include "engine/device/screen.h"
@@ -73,20 +75,28 @@ Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 const ShownButton* ShownUi::FindButton(std::string_view name) const { return FindTopmost(buttons, name); }
 const ShownText* ShownUi::FindText(std::string_view name) const { return FindTopmost(texts, name); }
 
+std::string ShownUi::Describe() const {
+  return fmt::format("scene: {}\ndialogs: {}\nbuttons:\n  {}", scene, dialogs,
+                     fmt::join(buttons | std::views::transform(&ShownButton::path), "\n  "));
+}
+
 ShownUi ReadShownUi() {
   ShownUi ui{.scene = SceneMgr::GetCurSceneName()};
   for (const Ref<Canvas>& canvas : Canvas::All()) Collect(canvas->Object(), ui);
   return ui;
 }
 
+bool Reaches(Vec2 pixel, const ShownButton& button) {
+  return Pointer::ClickTarget(FlipY(pixel)).Get() == button.node.Get();
+}
+
 std::optional<Vec2> ReachingPixel(const ShownButton& button) {
-  const auto reaches = [&](Vec2 pixel) { return Pointer::ClickTarget(FlipY(pixel)).Get() == button.node.Get(); };
-  if (reaches(button.center)) return button.center;
+  if (Reaches(button.center, button)) return button.center;
   for (int row = 0; row < kTapSearchSteps; ++row) {
     for (int column = 0; column < kTapSearchSteps; ++column) {
       const Vec2 fraction = (Vec2(column, row) + 0.5f) / static_cast<float>(kTapSearchSteps);
       const Vec2 pixel = button.center + (fraction - 0.5f) * button.size;
-      if (reaches(pixel)) return pixel;
+      if (Reaches(pixel, button)) return pixel;
     }
   }
   return std::nullopt;

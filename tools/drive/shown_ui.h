@@ -35,10 +35,14 @@ struct ShownUi {
   /// The topmost whose path ends in `name`, whole names before parts of one; null when there is none.
   const ShownButton* FindButton(std::string_view name) const;
   const ShownText* FindText(std::string_view name) const;
+  /// The scene, dialogs and buttons, for the message of a failure.
+  std::string Describe() const;
 };
 
 ShownUi ReadShownUi();
 
+/// Whether a tap at the pixel would click the button.
+bool Reaches(Vec2 pixel, const ShownButton& button);
 /// A pixel at which a tap reaches the button, its centre if possible; none while it is covered.
 std::optional<Vec2> ReachingPixel(const ShownButton& button);
 

@@ -1,13 +1,9 @@
 #include "engine/storage/prefs.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include "engine/assets/resources.h"
 #include "engine/storage/folder_lock.h"
 #include "support/engine/engine_test.h"
+#include "support/process/bad_folders.h"
 
 namespace shelvora {
 namespace {
@@ -35,21 +31,6 @@ class PrefsTest : public EngineTest {
 
   const fs::path database = data.Path() / "prefs.db";
   std::vector<std::string>& alerts = device.shell.alerts;
-};
-
-/// No file can grow while this exists.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &_usual);
-    const rlimit none{0, _usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
-
- private:
-  rlimit _usual{};
 };
 
 TEST_F(PrefsTest, KeepsValuesAndTheirTypesBetweenRuns) {
@@ -130,25 +111,14 @@ TEST_F(PrefsTest, ReadsAReadOnlyFolderAndSaysThatItCannotSave) {
   Prefs::SetInt("level", 9);
   Step();
   Kill();
-  const auto setWritable = [&](fs::perm_options change) {
-    for (const auto& entry : fs::directory_iterator(data.Path()))
-      fs::permissions(entry, fs::perms::owner_write, change);
-    fs::permissions(data.Path(), fs::perms::owner_write, change);
-  };
-  fs::permissions(data.Path(), fs::perms(0755));
-  setWritable(fs::perm_options::remove);
-  constexpr uid_t kNobody = 65534;
-  const uid_t user = geteuid();
-  ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);  // permissions do not bind the superuser
-
+  std::optional<ReadOnlyFolder> readOnly(data.Path());
   Restart();
   EXPECT_EQ(Prefs::GetInt("level"), 9);
   Prefs::SetInt("level", 10);
   StepSeconds(2);
   EXPECT_THAT(alerts, ElementsAre(HasSubstr("cannot be saved")));
 
-  ASSERT_EQ(seteuid(user), 0);
-  setWritable(fs::perm_options::add);
+  readOnly.reset();
   Restart();
   EXPECT_EQ(Prefs::GetInt("level"), 10);
 }

@@ -1,6 +1,6 @@
 #include "support/play/play_test.h"
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +12,6 @@ namespace {
 constexpr const char* kGiftTiers = "Json/cfgGiftStalls.json";
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / drive::Driver::kFrameSeconds)); }
-
-std::string DescribeScreen() {
-  const drive::ShownUi ui = drive::ReadShownUi();
-  return fmt::format("scene: {}\ndialogs: {}\nbuttons:\n  {}", ui.scene, ui.dialogs,
-                     fmt::join(ui.buttons | std::views::transform(&drive::ShownButton::path), "\n  "));
-}
 
 }  // namespace
 
@@ -68,7 +62,7 @@ void PlayTest::StepSeconds(float seconds) { Step(FramesIn(seconds)); }
 void PlayTest::StepUntil(std::string_view what, const std::function<bool()>& condition, float limitSeconds) {
   for (int frame = 0; !condition(); ++frame) {
     if (frame == FramesIn(limitSeconds)) {
-      throw std::runtime_error(fmt::format("waited {} s in vain for {}\n{}", limitSeconds, what, DescribeScreen()));
+      throw std::runtime_error(fmt::format("waited {} s in vain for {}\n{}", limitSeconds, what, drive::ReadShownUi().Describe()));
     }
     Step();
   }

@@ -11,11 +11,15 @@ std::vector<NativeCall> ScriptedSdks::CallsTo(std::string_view method) const {
   return found;
 }
 
-void ScriptedSdks::PlayAd(host::AdKind /*kind*/, Callback<void(bool)> closed) {
+void ScriptedSdks::PlayAd(host::AdKind kind, Callback<void(bool)> closed) {
+  const auto close = [this, kind, closed](bool watched) {
+    if (watched && kind == host::AdKind::Rewarded) ++videosWatched;
+    closed(watched);
+  };
   if (ads == AdAnswer::Hold) {
-    _closeHeldAd = closed;
+    _closeHeldAd = Bind(this, close);
   } else {
-    closed(ads == AdAnswer::Succeed);
+    close(ads == AdAnswer::Succeed);
   }
 }
 
@@ -29,14 +33,19 @@ void ScriptedStore::Initialize(const std::vector<ProductDefinition>& products, S
 
 void ScriptedStore::Confirm(const Product& product, Decision decided) {
   requests.push_back(product.definition.id);
+  const auto settle = [this, decided, id = product.definition.id](bool pay) {
+    if (!pay) return decided(std::nullopt);
+    payments.push_back(id);
+    decided("scripted-" + std::to_string(requests.size()));
+  };
   switch (answer) {
     case StoreAnswer::Succeed:
-      return decided("scripted-" + std::to_string(requests.size()));
     case StoreAnswer::Fail:
-      return decided(std::nullopt);
+      return settle(answer == StoreAnswer::Succeed);
     case StoreAnswer::NoTransaction:
       return decided("");
     case StoreAnswer::Hold:
+      _settleHeld = Bind(this, settle);
       return;
   }
 }

@@ -12,7 +12,7 @@ namespace shelvora::drive {
 
 /// Fail is an ad closed early. Under Hold an ad stays open until Close is called.
 enum class AdAnswer { Succeed, Fail, Unready, Hold };
-/// Under Hold a purchase is never answered.
+/// Under Hold a purchase is not answered until Settle is called.
 enum class StoreAnswer { Succeed, Fail, NoTransaction, Hold };
 
 class ScriptedSdks : public host::SdkBridge {
@@ -21,11 +21,13 @@ class ScriptedSdks : public host::SdkBridge {
   std::vector<NativeCall> TakeCalls() { return std::exchange(calls, {}); }
   /// Those of `calls` that went to a method of this name.
   std::vector<NativeCall> CallsTo(std::string_view method) const;
-  /// Ends the ad that is being held.
+  /// Ends the ad that is being held, if there is one.
   void Close(bool watched) { std::exchange(_closeHeldAd, {})(watched); }
 
   AdAnswer ads = AdAnswer::Succeed;
   std::vector<NativeCall> calls;
+  /// The rewarded ads that were watched to their end.
+  int videosWatched = 0;
 
  private:
   void Record(const NativeCall& call) override { calls.push_back(call); }
@@ -39,14 +41,20 @@ class ScriptedSdks : public host::SdkBridge {
 class ScriptedStore : public host::TableStore {
  public:
   void Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) override;
+  /// Pays for or cancels the purchase that is being held, if there is one.
+  void Settle(bool pay) { std::exchange(_settleHeld, {})(pay); }
 
   StoreAnswer answer = StoreAnswer::Succeed;
   std::optional<StoreFailure> initializeFailure;
   /// The ids of the products that the game has asked to buy.
   std::vector<std::string> requests;
+  /// Those of them that were paid for.
+  std::vector<std::string> payments;
 
  private:
   void Confirm(const Product& product, Decision decided) override;
+
+  Callback<void(bool)> _settleHeld;
 };
 
 struct ScriptedNotifications : NotificationService {
