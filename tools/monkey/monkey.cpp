@@ -81,7 +81,8 @@ const Monkey::Move Monkey::kMoves[] = {
     {"answer late", &Monkey::AnswerLate, 4, 3},
 };
 
-Monkey::Monkey(Driver& driver, std::uint64_t seed) : _driver(driver), _random(seed), _pays(seed % kSaves != kPennilessSave), _audit(driver) {
+Monkey::Monkey(Driver& driver, std::uint64_t seed)
+    : _driver(driver), _random(seed), _pays(seed % kSaves != kPennilessSave), _audit(driver) {
   driver.afterFrame = Bind(this, &Monkey::CheckFrame);
 }
 

@@ -14,9 +14,10 @@ constexpr int kFramesBetweenLooks = 20;
 constexpr int kMostAttempts = 3;
 
 /// Endings of the names of buttons that lead towards a level, the best first.
-constexpr std::string_view kWaysOn[] = {"ClickGoLevel", "continueButton", "nextButton", "nextLineButton",
-                                        "restartButton", "adsButton",      "Receive",    "noBtn", "yesBtn", "ClickClose", "CloseBtn", "btnClose",
-                                        "closeBtn", "closeButton", "BtnNo"};
+constexpr std::string_view kWaysOn[] = {"ClickGoLevel",  "continueButton", "nextButton", "nextLineButton",
+                                        "restartButton", "adsButton",      "Receive",    "noBtn",
+                                        "yesBtn",        "ClickClose",     "CloseBtn",   "btnClose",
+                                        "closeBtn",      "closeButton",    "BtnNo"};
 
 bool ReachLevel(Driver& driver) {
   RandomStream random;

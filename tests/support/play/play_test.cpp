@@ -62,7 +62,8 @@ void PlayTest::StepSeconds(float seconds) { Step(FramesIn(seconds)); }
 void PlayTest::StepUntil(std::string_view what, const std::function<bool()>& condition, float limitSeconds) {
   for (int frame = 0; !condition(); ++frame) {
     if (frame == FramesIn(limitSeconds)) {
-      throw std::runtime_error(fmt::format("waited {} s in vain for {}\n{}", limitSeconds, what, drive::ReadShownUi().Describe()));
+      throw std::runtime_error(
+          fmt::format("waited {} s in vain for {}\n{}", limitSeconds, what, drive::ReadShownUi().Describe()));
     }
     Step();
   }
