@@ -11,6 +11,7 @@
 #include "services/ads/ad_manager.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/effects/ui_grayscale_image.h"
+#include "toolkit/math/saturating.h"
 #include "toolkit/widgets/m_button.h"
 #include "toolkit/widgets/m_text.h"
 
@@ -86,7 +87,7 @@ void FailureDialog::ClickGoldRevive() {
 void FailureDialog::Revive(bool isAd) {
   _clsHandle->GameRevived(isAd);
   LogEvent::I().Level_Revive(isAd ? "Ads" : "Gold");
-  DB::Track().SetTotalResurgenceCount(DB::Track().TotalResurgenceCount() + 1);
+  DB::Track().SetTotalResurgenceCount(SaturatingAdd(DB::Track().TotalResurgenceCount(), 1));
   LogEvent::I().AF_Revival(DB::Track().TotalResurgenceCount());
   CloseSelf();
 }

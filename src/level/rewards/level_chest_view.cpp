@@ -10,6 +10,7 @@
 #include "services/analytics/log_event.h"
 #include "toolkit/animation/skeleton_ui_control.h"
 #include "toolkit/math/m_math.h"
+#include "toolkit/math/saturating.h"
 #include "toolkit/tween/tween_extend.h"
 #include "toolkit/widgets/m_text.h"
 
@@ -80,7 +81,7 @@ void LevelChestView::ReadChest(int index) {
     _sRewards = DrawRepeatingRewards(rows[0]);
     emptyAtLevel = rows.back().LevelId + _nMax * (index - count);
   }
-  _nCur = DB::User().MaxLv() - emptyAtLevel;
+  _nCur = SaturatingSub(DB::User().MaxLv(), emptyAtLevel);
 }
 
 void LevelChestView::UpdateProgress(float value) {
@@ -96,7 +97,7 @@ void LevelChestView::GetReward(Action callback) {
       ->SetRewardPlace(AdRewardPlace::AdLevelBoxDouble)
       ->OnComplete(Bind(this, [this, callback](bool isAds) { OnRewardReceived(isAds, callback); }))
       ->Show(/*isModify=*/true);
-  DB::Chest().SetIdLv(DB::Chest().IdLv() + 1);
+  DB::Chest().SetIdLv(SaturatingAdd(DB::Chest().IdLv(), 1));
 }
 
 void LevelChestView::OnRewardReceived(bool isAds, const Action& callback) {

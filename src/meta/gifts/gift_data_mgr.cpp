@@ -14,6 +14,7 @@
 #include "services/analytics/log_event.h"
 #include "services/purchases/iap_manager.h"
 #include "toolkit/math/m_math.h"
+#include "toolkit/math/saturating.h"
 #include "toolkit/text/string_extend.h"
 
 namespace shelvora {
@@ -126,7 +127,7 @@ void ReportRecall(const cfgGift& gift) {
   LogEvent::I()
       .Track("Recall_Gift_Open")
       .Add("RecallTime", DB::GiftStalls().OfflineDays())
-      .Add("Level_ID", DB::User().MaxLv() + 1)
+      .Add("Level_ID", SaturatingAdd(DB::User().MaxLv(), 1))
       .Add("Gift_ID", gift.id)
       .Send();
 }

@@ -9,6 +9,7 @@
 #include "meta/rooms/room_color_control.h"
 #include "meta/rooms/room_design_mode.h"
 #include "services/analytics/log_event.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora {
 namespace {
@@ -42,7 +43,7 @@ void RoomPartsControl::ActiveTouchBtn(bool active) {
 void RoomPartsControl::FinishRoom() {
   LogEvent::I().Track("Room_Finish").Add("RoomID", _pMode->RoomId()).CommonAttr().Send();
   WaitingDialog::Open(kFinishLockSeconds);
-  DB::RoomDesign().SetNextId(DB::RoomDesign().MaxId() + 1);
+  DB::RoomDesign().SetNextId(SaturatingAdd(DB::RoomDesign().MaxId(), 1));
   TweenMgr::DelayCall(kCollectionDelaySeconds, [] {
     EventMgr::EmitC<MainSceneBottomView>(MainSceneBottomView::kGotoPanel, PanelButtonType::Collect);
   });

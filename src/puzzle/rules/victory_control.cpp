@@ -10,6 +10,7 @@
 #include "puzzle/game_mgr.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/log_event.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora {
 
@@ -17,7 +18,7 @@ void VictoryControl::JudgeVictory(bool force) {
   const Ref<GameMgr> level = GameMgr::I();
   if (!force && level->Game()->ElementsData().RemainingNumber() > 0) return;
   if (!level->Game()->ModifyGameStatus(GameStatus::Victory)) return;
-  DB::User().SetWinStreak(DB::User().WinStreak() + 1);
+  DB::User().SetWinStreak(SaturatingAdd(DB::User().WinStreak(), 1));
   if (force && level->StarControl().AnimNumber() <= 0) ShowVictoryDialog();
   LogEvent::I().Level_Victory(level->Facts(), level->PropControl().PropUseCount());
 }
