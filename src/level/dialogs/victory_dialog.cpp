@@ -15,6 +15,7 @@
 #include "puzzle/game_mgr.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/log_event.h"
+#include "toolkit/math/saturating.h"
 #include "toolkit/scene/component_extend.h"
 #include "toolkit/widgets/m_button.h"
 
@@ -34,7 +35,7 @@ class VictoryHandle : public IVictoryHandle {
 void RaiseMaxLevel() {
   User& user = DB::User();
   if (user.CurLv() != user.MaxLv()) return;
-  user.SetMaxLv(user.MaxLv() + 1);
+  user.SetMaxLv(SaturatingAdd(user.MaxLv(), 1));
   LogEvent::I().Track().Add("MaxLevel", user.MaxLv()).UserSet();
 }
 
