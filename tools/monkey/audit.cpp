@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "data/config/config_manager.h"
 #include "drive/shown_level.h"
 #include "engine/storage/prefs.h"

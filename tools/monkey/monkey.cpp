@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <ranges>
+
 #include "drive/level_player.h"
 #include "engine/core/game_time.h"
 #include "engine/device/screen.h"

@@ -16,7 +16,7 @@ constexpr int kUnlimitedAtEveryLevel = -1;
 
 /// Towards zero. A stored time can be centuries off, so the result stops well short of an int's ends.
 int WholeSeconds(TimeSpan span) {
-  constexpr double kMost = std::numeric_limits<int>::max() / 2;
+  constexpr double kMost = std::numeric_limits<int>::max() / 2.0;
   return static_cast<int>(std::clamp(span.count(), -kMost, kMost));
 }
 

@@ -1,5 +1,7 @@
 #include "meta/rooms/collect_item.h"
 
+#include <fmt/format.h>
+
 #include "data/records/db.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
