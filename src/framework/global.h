@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/records/prop_id.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 
 namespace shelvora::Global {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 #include "engine/scene/template.h"
 
 namespace shelvora {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 

@@ -5,7 +5,7 @@
 #include "drive/commands.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_time.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/sprite/bitmap.h"
 #include "framework/ui_mgr.h"
 #include "support/play/play_test.h"
 #include "support/process/process.h"

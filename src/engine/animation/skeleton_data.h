@@ -26,8 +26,8 @@
 #include <map>
 
 #include "engine/animation/curve.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
+#include "engine/render/mesh/material.h"
+#include "engine/render/sprite/sprite.h"
 
 namespace shelvora {
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/assets/bundle_store.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 
 namespace shelvora::AssetLoader {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/hull.h"
 #include "engine/physics/physics.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh/mesh.h"
 
 namespace shelvora {
 namespace {

@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "engine/physics/bullet_math.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh/mesh.h"
 
 namespace shelvora {
 namespace {

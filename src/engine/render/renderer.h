@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/sprite/bitmap.h"
 
 namespace shelvora {
 

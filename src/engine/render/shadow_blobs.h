@@ -1,7 +1,7 @@
 // A mesh's stand-in for casting shadows.
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/mesh/mesh.h"
 
 namespace shelvora {
 

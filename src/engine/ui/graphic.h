@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/assets/resources.h"
-#include "engine/render/material.h"
+#include "engine/render/mesh/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_mesh.h"
 

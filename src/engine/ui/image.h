@@ -8,7 +8,7 @@
 // its ends at any thickness.
 #pragma once
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout/layout.h"
 

@@ -3,7 +3,7 @@
 //     "RawImage": {"texture": "Backgrounds/Shop"}
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/sprite/texture.h"
 #include "engine/ui/graphic.h"
 
 namespace shelvora {

@@ -1,7 +1,7 @@
 // The dialog of a gift that is one product.
 #pragma once
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 #include "meta/gifts/gift_dialog.h"
 
 namespace shelvora {

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/assets/asset_loader.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite/sprite_renderer.h"
 #include "engine/storage/files.h"
 
 namespace shelvora {

@@ -4,7 +4,7 @@
 //                   "maskMode": "Always", "fillMode": "Always", "precomputeOutline": false}
 #pragma once
 
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 
 namespace shelvora {
 

@@ -3,7 +3,7 @@
 //     "ParticleSystemInfo": {"status": "Stop"}
 #pragma once
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 
 namespace shelvora {
 

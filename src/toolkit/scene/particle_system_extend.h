@@ -1,7 +1,7 @@
 // How long particle effects play, in seconds.
 #pragma once
 
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 
 namespace shelvora::ParticleSystemExtend {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/assets/resources.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/sprite/bitmap.h"
 #include "engine/scene/component.h"
 #include "toolkit/collections/enum_extend.h"
 #include "toolkit/time/date_time.h"

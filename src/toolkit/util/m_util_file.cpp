@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "engine/application.h"
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 #include "toolkit/util/m_util.h"
 
 namespace shelvora::MUtil::File {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/loopback_server.h"
 #include "support/engine/zip_bytes.h"

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "support/engine/engine_test.h"
 
 namespace shelvora {

@@ -1,6 +1,6 @@
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/sprite.h"
+#include "engine/render/mesh/material.h"
+#include "engine/render/mesh/mesh.h"
+#include "engine/render/sprite/sprite.h"
 #include "support/engine/engine_test.h"
 
 namespace shelvora {

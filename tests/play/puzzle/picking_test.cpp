@@ -1,5 +1,5 @@
 // Fingers on the pile, and what the platform and the shelves do with their picks.
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "puzzle/game.h"
 #include "puzzle/platform/shelves_platform_mgr.h"

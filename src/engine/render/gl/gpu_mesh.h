@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/gl/gl_object.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh/mesh.h"
 
 namespace shelvora {
 

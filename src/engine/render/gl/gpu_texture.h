@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/gl/gl_object.h"
-#include "engine/render/texture.h"
+#include "engine/render/sprite/texture.h"
 
 namespace shelvora {
 

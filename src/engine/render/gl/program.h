@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/render/gl/view.h"
-#include "engine/render/material.h"
+#include "engine/render/mesh/material.h"
 
 namespace shelvora {
 

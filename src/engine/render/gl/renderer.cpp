@@ -6,7 +6,7 @@
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/multisample_buffer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 
 namespace shelvora {
 namespace {

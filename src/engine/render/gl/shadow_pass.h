@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/render/gl/gpu_cache.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 
 namespace shelvora {
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "engine/render/texture.h"
+#include "engine/render/sprite/texture.h"
 #include "engine/ui/text/typeface.h"
 
 namespace shelvora {

@@ -1,4 +1,4 @@
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 
 #include <algorithm>
 

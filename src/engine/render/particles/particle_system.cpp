@@ -1,4 +1,4 @@
-#include "engine/render/particle_system.h"
+#include "engine/render/particles/particle_system.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/sprite/texture.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/material.h"
+#include "engine/render/mesh/material.h"
 
 namespace shelvora {
 namespace {

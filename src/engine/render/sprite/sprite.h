@@ -1,7 +1,7 @@
 // Sprites: the parts of textures that images show, and atlases of them.
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/sprite/texture.h"
 
 namespace shelvora {
 

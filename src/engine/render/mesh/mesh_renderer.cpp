@@ -1,4 +1,4 @@
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh/mesh_renderer.h"
 
 namespace shelvora {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/bitmap.h"
+#include "engine/render/sprite/bitmap.h"
 
 #include <SDL_image.h>
 

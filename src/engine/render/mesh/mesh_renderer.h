@@ -1,8 +1,8 @@
 // Shows a mesh at its object's place.
 #pragma once
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/mesh/material.h"
+#include "engine/render/mesh/mesh.h"
 #include "engine/scene/component.h"
 
 namespace shelvora {

@@ -2,7 +2,7 @@
 // one unit across.
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/sprite/texture.h"
 
 namespace shelvora {
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/sprite/texture.h"
 
 namespace shelvora {
 

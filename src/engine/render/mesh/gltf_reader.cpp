@@ -1,4 +1,4 @@
-#include "engine/render/gltf_reader.h"
+#include "engine/render/mesh/gltf_reader.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

@@ -9,7 +9,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/material.h"
+#include "engine/render/mesh/material.h"
 #include "engine/scene/component.h"
 
 namespace shelvora {

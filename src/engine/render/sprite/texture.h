@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/assets/resources.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/sprite/bitmap.h"
 
 namespace shelvora {
 

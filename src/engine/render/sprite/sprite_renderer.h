@@ -1,7 +1,7 @@
 // Marks the place of a sprite in an authoring layout.
 #pragma once
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite/sprite.h"
 #include "engine/scene/component.h"
 
 namespace shelvora {

@@ -1,4 +1,4 @@
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite/sprite_renderer.h"
 
 namespace shelvora {
 

@@ -1,6 +1,6 @@
-#include "engine/render/mesh.h"
+#include "engine/render/mesh/mesh.h"
 
-#include "engine/render/gltf_reader.h"
+#include "engine/render/mesh/gltf_reader.h"
 
 namespace shelvora {
 namespace {

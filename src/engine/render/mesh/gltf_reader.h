@@ -1,7 +1,7 @@
 // Reads binary glTF models.
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/mesh/mesh.h"
 
 namespace shelvora {
 
