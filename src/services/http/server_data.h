@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/fields.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "services/http/single_http.h"
 
 namespace shelvora {

@@ -1,4 +1,4 @@
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 
 #include <gmock/gmock.h>
 
