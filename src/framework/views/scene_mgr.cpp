@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
-#include "toolkit/scene/component_extend.h"
 
 namespace shelvora {
 namespace {
