@@ -2,8 +2,8 @@
 
 #include "engine/application.h"
 #include "engine/ui/image.h"
+#include "framework/base_behaviour.h"
 #include "framework/data_base.h"
-#include "framework/views/base_behaviour.h"
 #include "support/engine/engine_test.h"
 
 namespace shelvora {
