@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/callback.h"
-#include "engine/core/type_name.h"
+#include "engine/core/fields/type_name.h"
 #include "framework/events/event_keys.h"
 
 namespace shelvora::EventMgr {
