@@ -114,16 +114,9 @@ TEST_F(EnergyPlay, GoldBuysItOnceAndOnlyAtTheFullPrice) {
 TEST_F(EnergyPlay, OnlyAWatchedVideoGivesItAndThenPastTheCap) {
   StartWith(5);
   EnergyNotEnoughDialog::Create();
-  Phone().sdks.ads = drive::AdAnswer::Fail;
-  Click("adsButton");
-  StepSeconds(1);
-  Phone().sdks.ads = drive::AdAnswer::Unready;
-  Click("adsButton");
-  Click("oneYesBtn");
-  WaitForNoDialog("TipDialog");
+  TryVideosInVain("adsButton");
   EXPECT_EQ(DB::Bag().Energy(), 5);
 
-  Phone().sdks.ads = drive::AdAnswer::Succeed;
   DoubleClick("adsButton");
   WaitForNoDialog(kDialog);
   StepSeconds(3);

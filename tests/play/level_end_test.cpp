@@ -82,25 +82,6 @@ class LevelEnd : public PlayTest {
     for (int tap = 0; tap < 6 && HasButton(name); ++tap) Game().Click(name);
   }
 
-  /// A video that is closed early, and then none at all.
-  void TryVideosInVain(std::string_view button) {
-    Phone().sdks.ads = AdAnswer::Fail;
-    Click(button);
-    Step(5);
-    Phone().sdks.ads = AdAnswer::Unready;
-    Click(button);
-    Click("oneYesBtn");
-    WaitForNoDialog("TipDialog");
-    Phone().sdks.ads = AdAnswer::Succeed;
-  }
-
-  /// One value of each analytics event of this name so far.
-  std::vector<Json> Reported(std::string_view event, const std::string& key) {
-    std::vector<Json> values;
-    for (const NativeCall& call : Calls("track", event)) values.push_back(Json::parse(call.Text(1)).at(key));
-    return values;
-  }
-
   static int Stored(const std::string& key) { return Prefs::GetInt(key).value_or(-1); }
 };
 
@@ -120,7 +101,7 @@ TEST_F(LevelEnd, AWinPaysGoldAndLeadsToTheNextLevelInTheSameScene) {
   EXPECT_EQ(ReadShownLevel().number, kLevel + 1);
   EXPECT_EQ(Calls("showInterstitialAds").size(), 1);
   EXPECT_EQ(Calls("track", "Level_Start").size(), 2);
-  EXPECT_THAT(Reported("Coins_Get", "Type"), ElementsAre("LevelReward"));
+  EXPECT_THAT(Tracked("Coins_Get", "Type"), ElementsAre("LevelReward"));
 }
 
 TEST_F(LevelEnd, GoingHomeAfterAWinCostsNothing) {
@@ -145,7 +126,7 @@ TEST_F(LevelEnd, TheMultiplierPaysWhatTheArrowShowedOnceAVideoIsWatched) {
   const std::string shown = TextOf("multipleText");
   ASSERT_NE(shown, "x 2");
   const int multiple = shown.back() - '0';
-  EXPECT_THAT(Reported("Item_Get", "Type"), ElementsAre("LevelReward"));
+  EXPECT_THAT(Tracked("Item_Get", "Type"), ElementsAre("LevelReward"));
 
   // The label also holds for an arrow that has stopped outside every cell.
   const auto bar = UIMgr::TopRoot->GetComponentInChildren<LeftRightMoveAdsCtl>();
@@ -155,8 +136,8 @@ TEST_F(LevelEnd, TheMultiplierPaysWhatTheArrowShowedOnceAVideoIsWatched) {
   DoubleClick("adButton");
   EXPECT_EQ(TextOf("multipleText"), shown);
   WaitForPlay();
-  EXPECT_THAT(Reported("Item_Get", "Type"), ElementsAre("LevelReward", "StarAdsMultiple"));
-  EXPECT_THAT(Reported("Item_Get", "ItemNum"), ElementsAre(stars, (multiple - 1) * stars));
+  EXPECT_THAT(Tracked("Item_Get", "Type"), ElementsAre("LevelReward", "StarAdsMultiple"));
+  EXPECT_THAT(Tracked("Item_Get", "ItemNum"), ElementsAre(stars, (multiple - 1) * stars));
   EXPECT_EQ(Calls("showRewardAds", "AdStarDouble").size(), 2);
   EXPECT_EQ(ReadShownLevel().number, kLevel + 1);
   EXPECT_EQ(Stored("Bag.money"), kStartGold + kLevelGold);
@@ -183,8 +164,8 @@ TEST_F(LevelEnd, TheChestFillsOpensAndIsDoubledByAVideo) {
   EXPECT_EQ(Stored("Bag.money"), goldOnceOpen + kChestGold);
   EXPECT_EQ(Stored("Bag.hint"), hintsOnceOpen + 2);
   EXPECT_EQ(Stored("Bag.energy"), 4);
-  EXPECT_THAT(Reported("LevelBox_Reward", "RewardType"), ElementsAre("Ads"));
-  EXPECT_THAT(Reported("Coins_Get", "Type"), ElementsAre("LevelReward", "LevelReward", "LevelChest", "LevelChest"));
+  EXPECT_THAT(Tracked("LevelBox_Reward", "RewardType"), ElementsAre("Ads"));
+  EXPECT_THAT(Tracked("Coins_Get", "Type"), ElementsAre("LevelReward", "LevelReward", "LevelChest", "LevelChest"));
   EXPECT_EQ(TextOf("ttNum"), "0/7");
 
   EXPECT_FALSE(HasButton("adButton"));
@@ -201,7 +182,7 @@ TEST_F(LevelEnd, AChestWithMoreRewardsThanAnyLayoutPaysOnceAndCloses) {
   DoubleClick("btnSmallReceive");
   WaitForNoDialog("RewardUnifyDialog");
   EXPECT_EQ(Stored("Bag.money"), kStartGold + kLevelGold + 9);
-  EXPECT_THAT(Reported("LevelBox_Reward", "RewardType"), ElementsAre("Free"));
+  EXPECT_THAT(Tracked("LevelBox_Reward", "RewardType"), ElementsAre("Free"));
   EXPECT_TRUE(HasButton("adButton"));
 }
 
@@ -225,8 +206,8 @@ TEST_F(LevelEnd, ALostLevelIsRevivedByVideoAndByGoldAndCanStillBeWon) {
   EXPECT_EQ(Stored("Bag.money"), kStartGold - level_const::ReviveNeedGold);
   EXPECT_EQ(Stored("Bag.energy"), 3);
   EXPECT_EQ(Stored("Track.totalResurgenceCount"), 2);
-  EXPECT_THAT(Reported("Level_Revive", "ReviveType"), ElementsAre("Ads", "Gold"));
-  EXPECT_THAT(Reported("Coins_Use", "Type"), ElementsAre("Failure"));
+  EXPECT_THAT(Tracked("Level_Revive", "ReviveType"), ElementsAre("Ads", "Gold"));
+  EXPECT_THAT(Tracked("Coins_Use", "Type"), ElementsAre("Failure"));
 
   Win();
   EXPECT_EQ(Stored("User.winStreak"), 3);
@@ -250,7 +231,7 @@ TEST_F(LevelEnd, RestartingALostLevelCostsAnEnergyAndTheStreakAndIsRefusedWithou
   Click("closeButton");
   WaitForHome();
   EXPECT_EQ(Stored("Bag.energy"), 0);
-  EXPECT_THAT(Reported("Deduct_Energy", "DeductType"), ElementsAre("FailRestart"));
+  EXPECT_THAT(Tracked("Deduct_Energy", "DeductType"), ElementsAre("FailRestart"));
 }
 
 TEST_F(LevelEnd, GivingUpALostLevelCostsOneEnergyAndTheStreakHoweverSlowTheInterstitial) {
@@ -264,7 +245,7 @@ TEST_F(LevelEnd, GivingUpALostLevelCostsOneEnergyAndTheStreakHoweverSlowTheInter
   WaitForHome();
   EXPECT_EQ(Stored("User.winStreak"), 0);
   EXPECT_EQ(Stored("Bag.money"), kStartGold);
-  EXPECT_THAT(Reported("Deduct_Energy", "DeductType"), ElementsAre("FailClickHome"));
+  EXPECT_THAT(Tracked("Deduct_Energy", "DeductType"), ElementsAre("FailClickHome"));
 }
 
 TEST_F(LevelEnd, PausingIsFreeButRestartAndHomeEachCostAnEnergy) {
@@ -292,9 +273,9 @@ TEST_F(LevelEnd, PausingIsFreeButRestartAndHomeEachCostAnEnergy) {
   EXPECT_EQ(Stored("Bag.energy"), 1);
   EXPECT_EQ(Stored("User.winStreak"), 0);
   EXPECT_EQ(Calls("track", "Game_Pause").size(), 4);
-  EXPECT_THAT(Reported("Game_Pause_Close", "Type"), ElementsAre("Back", "Replay", "Home"));
-  EXPECT_THAT(Reported("Deduct_Energy", "DeductType"), ElementsAre("PauseRestart", "PauseClickHome"));
-  EXPECT_THAT(Reported("Level_Quit", "ModelResidual"), ElementsAre(goods));
+  EXPECT_THAT(Tracked("Game_Pause_Close", "Type"), ElementsAre("Back", "Replay", "Home"));
+  EXPECT_THAT(Tracked("Deduct_Energy", "DeductType"), ElementsAre("PauseRestart", "PauseClickHome"));
+  EXPECT_THAT(Tracked("Level_Quit", "ModelResidual"), ElementsAre(goods));
 }
 
 TEST_F(LevelEnd, ButtonsShowTheirPriceOnlyWhileEnergyIsCounted) {
@@ -328,7 +309,7 @@ TEST_F(LevelEnd, ARestartFromThePauseWithoutEnergyWaitsForEnergyToBeBought) {
   WaitForPlay();
   EXPECT_EQ(Stored("Bag.energy"), base_const::EnergyGoldBuyData.at(1) - 1);
   EXPECT_EQ(Calls("track", "Level_Start").size(), 1);
-  EXPECT_THAT(Reported("Deduct_Energy", "DeductType"), ElementsAre("PauseRestart"));
+  EXPECT_THAT(Tracked("Deduct_Energy", "DeductType"), ElementsAre("PauseRestart"));
   EXPECT_THAT(Calls("showInterstitialAds"), IsEmpty());
   EXPECT_THAT(Calls("track", "Game_Pause_Close"), IsEmpty());
 }

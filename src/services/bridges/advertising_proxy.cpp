@@ -25,11 +25,9 @@ class AdListeners {
     if (onImpression) _onImpression.push_back(std::move(onImpression));
   }
 
-  void AwaitShow(TextCallback onShow) { _onShow.push_back(std::move(onShow)); }
   void AwaitClose(TextCallback onClose) { _onClose = std::move(onClose); }
 
   void Loaded(const std::string& responseId) const { CallEach(_onLoaded, responseId); }
-  void Shown(const std::string& text) { CallEach(std::exchange(_onShow, {}), text); }
 
   // The callback leaves its slot before it runs, as it may well ask for the next ad.
   void Closed(const std::string& text) {
@@ -56,7 +54,6 @@ class AdListeners {
   std::string_view _sdkName;
   std::string_view _reportedName;
   std::vector<TextCallback> _onLoaded;
-  std::vector<TextCallback> _onShow;
   std::vector<ImpressionCallback> _onImpression;
   TextCallback _onClose;
 };
@@ -96,10 +93,6 @@ void AdvertisingProxy::ShowInterstitialAds(TextCallback callfunc, const std::str
   kNative.Call("showInterstitialAds", placement);
 }
 
-void AdvertisingProxy::AwaitRewardAdShow(TextCallback onShow) { rewarded.AwaitShow(std::move(onShow)); }
-
-void AdvertisingProxy::AwaitInterstitialAdShow(TextCallback onShow) { interstitial.AwaitShow(std::move(onShow)); }
-
 bool AdvertisingProxy::IsReadyRewardAd() { return kNative.Call<bool>("isReadyRewardAd"); }
 
 bool AdvertisingProxy::IsReadyInterstitial() { return kNative.Call<bool>("isReadyInterstitial"); }
@@ -136,7 +129,8 @@ void AdvertisingProxy::Fields(FieldList& fields) {
 
 void AdvertisingProxy::OnRewardAdLoaded(const std::string& responseId) { rewarded.Loaded(responseId); }
 
-void AdvertisingProxy::OnRewardAdShow(const std::string& text) { rewarded.Shown(text); }
+// The game waits for the close alone, so that an ad has appeared changes nothing.
+void AdvertisingProxy::OnRewardAdShow(const std::string& /*text*/) {}
 
 void AdvertisingProxy::OnRewardAdClose(const std::string& response) { rewarded.Closed(response); }
 
@@ -144,7 +138,7 @@ void AdvertisingProxy::OnRewardAdImpression(const std::string& impression) { rew
 
 void AdvertisingProxy::OnInterstitialAdLoaded(const std::string& responseId) { interstitial.Loaded(responseId); }
 
-void AdvertisingProxy::OnInterstitialAdShow(const std::string& text) { interstitial.Shown(text); }
+void AdvertisingProxy::OnInterstitialAdShow(const std::string& /*text*/) {}
 
 void AdvertisingProxy::OnInterstitialAdClose(const std::string& response) { interstitial.Closed(response); }
 

@@ -50,9 +50,6 @@ class AdvertisingProxy : public Component {
   /// `callfunc` hears the ad's status once, when it closes, unless another ad of its format is requested first.
   static void ShowRewardAds(TextCallback callfunc, const std::string& placement);
   static void ShowInterstitialAds(TextCallback callfunc, const std::string& placement);
-  /// Listeners add up. Each hears the next ad of its format appear, and is then forgotten.
-  static void AwaitRewardAdShow(TextCallback onShow);
-  static void AwaitInterstitialAdShow(TextCallback onShow);
   static bool IsReadyRewardAd();
   static bool IsReadyInterstitial();
   static void ShowBanner();

@@ -119,13 +119,7 @@ TEST_F(Boosters, AVideoThatFailsOrIsNotReadyGrantsNothingAndPlayGoesOn) {
   EnterAtRest();
   DB::Bag().SetHint(0);
   Press(PropID::Hint);
-  Phone().sdks.ads = drive::AdAnswer::Fail;
-  Click("adsButton");
-  StepSeconds(1);
-  Phone().sdks.ads = drive::AdAnswer::Unready;
-  Click("adsButton");
-  Click("oneYesBtn");
-  WaitForNoDialog("TipDialog");
+  TryVideosInVain("adsButton");
   const std::size_t bannersShown = Calls("showBanner").size();
   Click("closeButton");
   WaitForNoDialog(kBuyDialog);

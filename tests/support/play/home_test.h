@@ -1,8 +1,6 @@
 // The fixture of scenarios that play in the main scene.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "support/play/play_test.h"
 
 namespace shelvora {
@@ -28,13 +26,6 @@ class HomeTest : public PlayTest {
     const Vec2 spot = drive::ReadShownUi().FindButton(name)->center;
     Game().Tap(spot);
     Game().Tap(spot);
-  }
-
-  /// That value of each analytics event of this name so far.
-  std::vector<Json> Tracked(std::string_view event, const std::string& key) {
-    std::vector<Json> values;
-    for (const NativeCall& call : Calls("track", event)) values.push_back(Json::parse(call.Text(1)).at(key));
-    return values;
   }
 };
 

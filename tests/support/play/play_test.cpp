@@ -90,6 +90,17 @@ void PlayTest::Click(std::string_view name) {
   Game().Click(name);
 }
 
+void PlayTest::TryVideosInVain(std::string_view button) {
+  Phone().sdks.ads = drive::AdAnswer::Fail;
+  Click(button);
+  Step(5);
+  Phone().sdks.ads = drive::AdAnswer::Unready;
+  Click(button);
+  Click("oneYesBtn");
+  WaitForNoDialog("TipDialog");
+  Phone().sdks.ads = drive::AdAnswer::Succeed;
+}
+
 bool PlayTest::HasDialog(std::string_view name) { return std::ranges::count(Dialogs(), name) > 0; }
 
 std::vector<std::string> PlayTest::Texts() {
@@ -108,6 +119,12 @@ std::vector<NativeCall> PlayTest::Calls(std::string_view method, std::optional<s
   std::vector<NativeCall> calls = Phone().sdks.CallsTo(method);
   std::erase_if(calls, [&](const NativeCall& call) { return firstArgument && call.Text(0) != *firstArgument; });
   return calls;
+}
+
+std::vector<Json> PlayTest::Tracked(std::string_view event, const std::string& key) {
+  std::vector<Json> values;
+  for (const NativeCall& call : Calls("track", event)) values.push_back(Json::parse(call.Text(1)).at(key));
+  return values;
 }
 
 }  // namespace shelvora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
 #include "drive/scripted/temporary_folder.h"
@@ -40,6 +41,8 @@ class PlayTest : public testing::Test {
   void WaitForNoDialog(std::string_view name);
   /// Waits until a tap would reach the button whose path ends in `name`, and taps it.
   void Click(std::string_view name);
+  /// Behind the video button of this name: a video that is closed early, and then none at all. Videos succeed after.
+  void TryVideosInVain(std::string_view button);
 
   static std::string SceneName() { return drive::ReadShownUi().scene; }
   static std::vector<std::string> Dialogs() { return drive::ReadShownUi().dialogs; }
@@ -50,6 +53,8 @@ class PlayTest : public testing::Test {
   static std::string TextOf(std::string_view name);
   /// The native calls so far to a method and, if given, with this first argument: `Calls("track", "Level_Win")`.
   std::vector<NativeCall> Calls(std::string_view method, std::optional<std::string_view> firstArgument = {});
+  /// That value of each analytics event of this name so far.
+  std::vector<Json> Tracked(std::string_view event, const std::string& key);
 
   TemporaryFolder assets;
   TemporaryFolder data;

@@ -55,14 +55,18 @@ TEST_F(Bridges, StartWithTheirSettingsAndTheDeviceId) {
   Deliver("AppsflyerSDK", "OnConversionDataFail", "nobody listens");
 }
 
-TEST_F(Bridges, OnlyTheNextAdOfItsFormatIsHeardToAppear) {
+TEST_F(Bridges, AnAdAppearingLeavesItsRequestWaitingForTheClose) {
+  device.sdks.ads = drive::AdAnswer::Hold;
   AdvertisingProxy::Initialize(AdsNative::Admob);
-  AdvertisingProxy::AwaitRewardAdShow(Listener("video"));
-  AdvertisingProxy::AwaitInterstitialAdShow(Listener("interstitial"));
+  AdvertisingProxy::ShowRewardAds(Listener("video"), "AdHint");
+  AdvertisingProxy::ShowInterstitialAds(Listener("interstitial"), "AdInterstitial");
   Deliver("AdvertisingProxy", "OnRewardAdShow", "1");
-  Deliver("AdvertisingProxy", "OnRewardAdShow", "2");
-  Deliver("AdvertisingProxy", "OnInterstitialAdShow", "3");
-  EXPECT_THAT(heard, ElementsAre("video:1", "interstitial:3"));
+  Deliver("AdvertisingProxy", "OnInterstitialAdShow", "2");
+  EXPECT_THAT(heard, IsEmpty());
+
+  Deliver("AdvertisingProxy", "OnInterstitialAdClose", R"({"Status": "succ"})");
+  Deliver("AdvertisingProxy", "OnRewardAdClose", R"({"Status": "fail"})");
+  EXPECT_THAT(heard, ElementsAre("interstitial:succ", "video:fail"));
 }
 
 TEST_F(Bridges, EachMediationGetsItsOwnParameters) {
