@@ -2,6 +2,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <sstream>
+
 #include "engine/assets/resources.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
@@ -143,12 +145,20 @@ TEST_F(StandIns, TheJournalHasALineACallAndRotates) {
 
 TEST_F(StandIns, NotificationsFallDueOnceOrAtTheirIntervalAndOnlyCountWhileMinimised) {
   Notifier notifier(journal, nullptr);
-  std::vector<int> delivered;
-  notifier.onDelivered = Unowned([&](const PendingNotification& due) { delivered.push_back(*due.notification.id); });
+  std::size_t linesRead = 0;
   const auto start = clock.WallTime();
+  // The ids of the notifications that the journal has newly seen delivered.
   const auto deliveredBy = [&](auto later, bool minimised = true) {
     notifier.Poll(start + later, minimised);
-    return std::exchange(delivered, {});
+    std::vector<int> delivered;
+    std::istringstream lines(ReadWholeFile(data.Path() / "services.jsonl"));
+    std::size_t number = 0;
+    for (std::string line; std::getline(lines, line); ++number) {
+      const Json call = Json::parse(line);
+      if (number >= linesRead && call["method"] == "deliver") delivered.push_back(call["args"][0]["id"]);
+    }
+    linesRead = number;
+    return delivered;
   };
   notifier.Schedule({.id = 1, .deliveryTime = start + 1min});
   notifier.Schedule({.id = 1, .deliveryTime = start + 1h});

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/callback.h"
-
 namespace shelvora {
 
 struct NotificationChannel {
@@ -44,10 +42,6 @@ class NotificationService {
   virtual void CancelAll() = 0;
   /// The notification that the player last opened the game with.
   virtual std::optional<Notification> LastResponded() const = 0;
-
-  Callback<void(const PendingNotification&)> onDelivered;
-  /// Its time came while the game was in front, so it was not shown.
-  Callback<void(const PendingNotification&)> onExpired;
 };
 
 }  // namespace shelvora

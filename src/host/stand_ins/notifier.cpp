@@ -73,7 +73,6 @@ void Notifier::Poll(system_clock::time_point now, bool minimised) {
     if (Repeats(pending.notification)) _pending.push_back({NextTurn(pending.notification, now), pending.reschedule});
     Record(minimised ? "deliver" : "expire", pending.notification);
     if (minimised) Show(pending.notification);
-    (minimised ? onDelivered : onExpired)(pending);
   }
 }
 

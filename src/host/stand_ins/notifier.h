@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/device/notification_service.h"
 #include "host/stand_ins/journal.h"
 
