@@ -5,12 +5,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <string>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
+#include "engine/core/fields/type_name.h"
 #include "engine/core/log.h"
-#include "engine/core/type_name.h"
 
 namespace shelvora::MDebug {
 

@@ -5,7 +5,7 @@
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "toolkit/math/m_math.h"
 #include "toolkit/scene/component_extend.h"
 #include "toolkit/tween/bezier_tween.h"

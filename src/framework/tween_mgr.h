@@ -1,8 +1,6 @@
 // Ready-made effects for the interface. Positions are local ones; a canvas group is added where one is needed.
 #pragma once
 
-#include <optional>
-
 #include "engine/render/sprite/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"

@@ -1,7 +1,7 @@
 #include "level/root_view.h"
 
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "level/dialogs/pause_dialog.h"
 #include "puzzle/game_mgr.h"
 #include "services/ads/ad_manager.h"

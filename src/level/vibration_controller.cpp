@@ -1,6 +1,6 @@
 #include "level/vibration_controller.h"
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
 

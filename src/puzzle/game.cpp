@@ -3,7 +3,7 @@
 #include "engine/core/game_time.h"
 #include "engine/tween/tweens.h"
 #include "framework/dialogs/black_cut_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/guides/rotate_guide_mgr.h"
 #include "puzzle/goods/element_create_control.h"
 #include "puzzle/rules/regenerate_view.h"

@@ -2,7 +2,7 @@
 
 #include "data/records/db.h"
 #include "engine/animation/clip_player.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/functions/function_views.h"
 #include "level/functions/functions_mgr.h"
 #include "level/props/prop_control.h"

@@ -1,7 +1,7 @@
 // Where a level stands. Every change is announced as events::GameStatusChange.
 #pragma once
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

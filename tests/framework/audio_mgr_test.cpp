@@ -1,7 +1,6 @@
 #include "framework/audio_mgr.h"
 
 #include "data/records/db.h"
-#include "framework/global.h"
 #include "support/engine/engine_test.h"
 
 namespace shelvora {
@@ -55,19 +54,6 @@ TEST_F(Sounds, MusicGoesOnWhenAskedAgainAndStartsOverAfterAPause) {
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(music->Position(), 0);
   EXPECT_EQ(music->Volume(), 0.4f);
-}
-
-TEST(PropCountLabel, ShowsCountsAndDurations) {
-  const struct {
-    PropID kind;
-    int value;
-    const char* label;
-  } cases[] = {{PropID::Hint, 5, "x5"},
-               {PropID::Hint, 0, ""},
-               {PropID::UnlimitedEnergy, 90, "1h30m"},
-               {PropID::UnlimitedEnergy, 2910, "2d30m"},
-               {PropID::UnlimitedEnergy, -90, ""}};
-  for (const auto& c : cases) EXPECT_EQ(Global::GetPropCountInfo(c.kind, c.value), c.label);
 }
 
 }  // namespace

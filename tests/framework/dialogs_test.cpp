@@ -4,9 +4,9 @@
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/dialogs/toast_dialog.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
-#include "framework/scene_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/tween_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "support/engine/engine_test.h"
 
 namespace shelvora {

@@ -1,6 +1,6 @@
 // What the device's SDKs and the servers say.
-#include "data/center/prefs_operator.h"
-#include "data/center/server_plant.h"
+#include "data/center/storage/prefs_operator.h"
+#include "data/center/upload/server_plant.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scene.h"
 #include "fuzz/targets.h"

@@ -5,7 +5,7 @@
 #include "data/center/data_manager.h"
 #include "data/records/db.h"
 #include "engine/assets/resources.h"
-#include "engine/core/type_name.h"
+#include "engine/core/fields/type_name.h"
 #include "engine/storage/prefs_database.h"
 #include "monkey/monkey.h"
 #include "monkey/recovery.h"

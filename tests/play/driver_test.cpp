@@ -6,7 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/game_time.h"
 #include "engine/render/sprite/bitmap.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "support/play/play_test.h"
 #include "support/process/process.h"
 

@@ -1,6 +1,6 @@
 // The main scene: its panel, its bar and its counters, and the reminders around it.
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/main_scene/main_scene_bottom_view.h"
 #include "support/play/home_test.h"
 

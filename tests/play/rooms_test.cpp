@@ -5,7 +5,7 @@
 #include "drive/level_player.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/rooms/room_design_view.h"
 #include "support/play/home_test.h"
 

@@ -1,7 +1,7 @@
 // From a cold start, through the loading view, to the main scene.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json.h"
+#include "engine/core/fields/json.h"
 #include "engine/core/log.h"
 #include "support/play/play_test.h"
 

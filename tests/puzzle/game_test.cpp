@@ -1,7 +1,7 @@
 // A level's status and clock, and the record of placed goods.
 #include "puzzle/game.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "puzzle/platform/record_place_order.h"
 #include "support/engine/engine_test.h"
 

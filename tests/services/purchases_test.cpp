@@ -1,6 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/rewards/reward_unify_dialog.h"
 #include "services/purchases/internal_purchase_mgr.h"
 #include "support/game/game_test.h"

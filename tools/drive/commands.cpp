@@ -5,7 +5,6 @@
 
 #include "drive/level_player.h"
 #include "drive/words.h"
-#include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 
 namespace shelvora::drive {

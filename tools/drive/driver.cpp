@@ -7,7 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "host/window/window.h"
 
 namespace shelvora::drive {

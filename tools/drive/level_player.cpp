@@ -4,7 +4,7 @@
 
 #include "engine/core/game_time.h"
 #include "engine/device/screen.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "puzzle/game_mgr.h"
 
 namespace shelvora::drive {

@@ -7,8 +7,8 @@
 #include "engine/device/screen.h"
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/text/text.h"
-#include "framework/scene_mgr.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/scene_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "toolkit/widgets/m_button.h"
 
 namespace shelvora::drive {

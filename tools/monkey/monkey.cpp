@@ -8,8 +8,8 @@
 #include "engine/core/game_time.h"
 #include "engine/device/screen.h"
 #include "engine/storage/prefs_database.h"
-#include "framework/scene_mgr.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/scene_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "monkey/recovery.h"
 
 namespace shelvora::drive {

@@ -35,7 +35,7 @@ void Canvas::Draw(const Mesh& mesh, glm::vec2 origin, float pixelsPerUnit) {
     return (origin + glm::vec2(vertex.position.x, -vertex.position.y) * pixelsPerUnit) * float(kSamplesPerSide);
   };
   for (const Triangle& triangle : mesh) {
-    _Fill(triangle, {project(triangle[0]), project(triangle[1]), project(triangle[2])});
+    Fill(triangle, {project(triangle[0]), project(triangle[1]), project(triangle[2])});
   }
 }
 
@@ -43,7 +43,7 @@ void Canvas::SavePng(const std::filesystem::path& file) const {
   const glm::ivec2 size = _size / kSamplesPerSide;
   std::vector<glm::u8vec3> pixels;
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) pixels.emplace_back(glm::convertLinearToSRGB(_Pixel(x, y)) * 255.f);
+    for (int x = 0; x < size.x; ++x) pixels.emplace_back(glm::convertLinearToSRGB(Pixel(x, y)) * 255.f);
   }
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 24, size.x * 3, SDL_PIXELFORMAT_RGB24),
@@ -51,7 +51,7 @@ void Canvas::SavePng(const std::filesystem::path& file) const {
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
 }
 
-void Canvas::_Fill(const Triangle& triangle, const std::array<glm::vec2, 3>& corners) {
+void Canvas::Fill(const Triangle& triangle, const std::array<glm::vec2, 3>& corners) {
   const auto [a, b, c] = corners;
   const float area = Cross(b - a, c - a);
   if (area >= 0) return;  // It faces away, since y points down here.
@@ -72,7 +72,7 @@ void Canvas::_Fill(const Triangle& triangle, const std::array<glm::vec2, 3>& cor
   }
 }
 
-Color Canvas::_Pixel(int x, int y) const {
+Color Canvas::Pixel(int x, int y) const {
   Color sum(0);
   for (int row = y * kSamplesPerSide; row < (y + 1) * kSamplesPerSide; ++row) {
     for (int i = 0; i < kSamplesPerSide; ++i) sum += _samples[row * _size.x + x * kSamplesPerSide + i].color;

@@ -23,8 +23,8 @@ class Canvas {
     float depth;
   };
 
-  void _Fill(const Triangle& triangle, const std::array<glm::vec2, 3>& corners);
-  Color _Pixel(int x, int y) const;
+  void Fill(const Triangle& triangle, const std::array<glm::vec2, 3>& corners);
+  Color Pixel(int x, int y) const;
 
   glm::ivec2 _size;  ///< In samples.
   std::vector<Sample> _samples;

@@ -1,8 +1,8 @@
 // A record with all that it needs to be saved: it routes each change to the device and to the upload queue.
 #pragma once
 
-#include "data/center/server_plant.h"
-#include "data/center/storage_plant.h"
+#include "data/center/storage/storage_plant.h"
+#include "data/center/upload/server_plant.h"
 
 namespace shelvora {
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "toolkit/math/saturating.h"
 #include "toolkit/text/string_extend.h"
 
 namespace shelvora {
@@ -40,7 +41,7 @@ struct Address {
 void DataBufferPool::ModifyInt(const std::string& key, int amount, const std::optional<std::string>& alias) {
   Json root = RootAsJson();
   const std::string present = _changes.contains(key) ? _changes.at(key).value.text : Address(key).Value(root).dump();
-  Add(key, FromJson<int>(present, key) + amount, alias);
+  Add(key, SaturatingAdd(FromJson<int>(present, key), amount), alias);
 }
 
 void DataBufferPool::Save() {

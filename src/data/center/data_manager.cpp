@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/center/http_manager.h"
+#include "data/center/upload/http_manager.h"
 #include "engine/application.h"
 
 namespace shelvora {

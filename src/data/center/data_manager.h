@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/center/assemble_db.h"
-#include "engine/core/type_name.h"
+#include "engine/core/fields/type_name.h"
 
 namespace shelvora {
 

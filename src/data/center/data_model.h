@@ -5,7 +5,7 @@
 //     };
 #pragma once
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 
 /// Declares a record's field with its getter and its saving setter. What follows is public.
 #define DB_FIELD(Type, Name, key, initial, kinds)                                          \

@@ -1,7 +1,7 @@
 // A value of whatever type, for code that only passes it on.
 #pragma once
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 

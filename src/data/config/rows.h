@@ -2,7 +2,7 @@
 // A reward list is a text of items "kind,count" joined by "|", the kind being a PropID's number.
 #pragma once
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "engine/device/device.h"
 #include "framework/res_mgr.h"
 

@@ -1,6 +1,6 @@
 #include "data/records/bag.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "toolkit/math/saturating.h"
 
 namespace shelvora {

@@ -1,7 +1,7 @@
 // The kinds of item that a player can own or be given.
 #pragma once
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 #include "engine/tween/ease.h"
 
 namespace shelvora {

@@ -36,7 +36,6 @@ class SkeletonGraphic : public Component, public CanvasDrawable {
   /// -1 on an axis flips the skeleton.
   Vec2 Scale() const { return _scale; }
   void SetScale(Vec2 scale) { _scale = scale; }
-  float TimeScale() const { return _timeScale; }
   void SetTimeScale(float timeScale) { _timeScale = timeScale; }
 
   /// Empties the track's queue and fades from its current animation to this one.

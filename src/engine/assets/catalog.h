@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 

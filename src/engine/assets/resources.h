@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 #include "engine/core/log.h"
 
 namespace shelvora {

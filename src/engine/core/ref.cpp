@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/type_name.h"
+#include "engine/core/fields/type_name.h"
 
 namespace shelvora {
 namespace {

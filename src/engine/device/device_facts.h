@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json.h"
+#include "engine/core/fields/json.h"
 #include "engine/device/device.h"
 
 namespace shelvora {

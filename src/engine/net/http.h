@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

@@ -24,7 +24,6 @@ class TightHullShape : public btConvexHullShape {
 }  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
-REGISTER_COMPONENT(SphereCollider);
 REGISTER_COMPONENT(ConvexCollider);
 
 void Collider::OnCreate() { Physics::Add(this); }
@@ -36,15 +35,6 @@ void BoxCollider::Fields(FieldList& fields) {
 
 std::unique_ptr<btConvexShape> BoxCollider::MakeShape(Purpose) const {
   return std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(_size * Scale()) / 2.f, kLeastHalfSize)));
-}
-
-void SphereCollider::Fields(FieldList& fields) {
-  Collider::Fields(fields);
-  ADD_FIELDS(fields, _center, _radius);
-}
-
-std::unique_ptr<btConvexShape> SphereCollider::MakeShape(Purpose) const {
-  return std::make_unique<btSphereShape>(std::max(_radius * LargestMagnitude(Scale()), kLeastHalfSize));
 }
 
 void ConvexCollider::Fields(FieldList& fields) {

@@ -43,19 +43,6 @@ class BoxCollider : public Collider {
   Vec3 _size{1};
 };
 
-/// Under an uneven scale the largest counts.
-class SphereCollider : public Collider {
- public:
-  void Fields(FieldList& fields) override;
-  Vec3 Center() const override { return _center; }
-  float Reach() const override { return _radius; }
-  std::unique_ptr<btConvexShape> MakeShape(Purpose purpose) const override;
-
- private:
-  Vec3 _center{0};
-  float _radius = 0.5f;
-};
-
 /// The convex hull of "mesh". It takes on the local scale of the child "follow", if there is one, and so is
 /// mirrored with the model that the child shows.
 class ConvexCollider : public Collider {

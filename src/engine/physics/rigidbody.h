@@ -21,15 +21,12 @@ class Rigidbody : public Component {
  public:
   void Fields(FieldList& fields) override;
 
-  bool UseGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity) { _useGravity = useGravity; }
-  RigidbodyConstraints Constraints() const { return _constraints; }
   /// A frozen body loses its speed and follows its node exactly. Others still rest on it.
   void SetConstraints(RigidbodyConstraints constraints);
 
   /// Does nothing to a frozen body.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-  Vec3 Velocity() const { return _velocity; }
   bool IsSleeping() const { return _sleeping; }
 
  private:

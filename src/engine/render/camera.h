@@ -19,12 +19,10 @@ class Camera : public Component {
 
   void Fields(FieldList& fields) override;
 
-  bool IsOrthographic() const { return _orthographic; }
   /// Half the height that an orthographic camera sees.
   float OrthographicSize() const { return _orthographicSize; }
   /// Vertical, in degrees.
   float FieldOfView() const { return _fieldOfView; }
-  void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
   float Aspect() const;
   int Depth() const { return _depth; }
   bool Sees(int layer) const;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/fields/type_name.h"
 #include "engine/core/log.h"
-#include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 
 namespace shelvora {

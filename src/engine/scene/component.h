@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 

@@ -48,7 +48,6 @@ class Event {
     _listeners.push_back(std::move(listener));
   }
   void Remove(const Listener& listener) { std::erase(_listeners, listener); }
-  void RemoveListeners() { _listeners.clear(); }
   bool IsEmpty() const { return _bindings.empty() && _listeners.empty(); }
 
   /// Calls the bindings, then the listeners in the order added. Changes made meanwhile count from the next time.

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/fields.h"
-#include "engine/core/type_name.h"
+#include "engine/core/fields/fields.h"
+#include "engine/core/fields/type_name.h"
 
 namespace shelvora {
 

@@ -8,8 +8,21 @@ namespace {
 std::vector<Ref<Component>> createdComponents;  // in the order of creation
 std::vector<Ref<Node>> doomedNodes;
 
+// Tries every child of a name, since an inactive one may come before an active one of the same name.
+Ref<Node> FindActiveAt(const Node& top, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  for (int i = 0; i < top.ChildCount(); ++i) {
+    const Ref<Node> child = top.Child(i);
+    if (child->Name() != name || !child->IsActiveInScene()) continue;
+    if (slash == std::string_view::npos) return child;
+    if (const Ref<Node> found = FindActiveAt(*child, path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
 Ref<Node> FindActiveBelow(const Node& top, std::string_view path) {
-  if (const Ref<Node> found = top.Find(path); found && found->IsActiveInScene()) return found;
+  if (const Ref<Node> found = FindActiveAt(top, path)) return found;
   for (int i = 0; i < top.ChildCount(); ++i) {
     if (const Ref<Node> found = FindActiveBelow(*top.Child(i), path)) return found;
   }

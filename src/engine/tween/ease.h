@@ -1,7 +1,7 @@
 // Eases: how progress follows time, for tweens and for the keys of animations.
 #pragma once
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

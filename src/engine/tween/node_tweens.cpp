@@ -78,12 +78,6 @@ Tween LocalMoveX(Ref<Node> node, float to, float seconds) { return OneAxis(node,
 
 Tween LocalMoveY(Ref<Node> node, float to, float seconds) { return OneAxis(node, kLocalPosition, kY, to, seconds); }
 
-Tween AnchoredMove(Ref<RectNode> node, Vec2 to, float seconds) { return Whole(node, kAnchoredPosition, to, seconds); }
-
-Tween AnchoredMoveX(Ref<RectNode> node, float to, float seconds) {
-  return OneAxis(node, kAnchoredPosition, kX, to, seconds);
-}
-
 Tween AnchoredMoveY(Ref<RectNode> node, float to, float seconds) {
   return OneAxis(node, kAnchoredPosition, kY, to, seconds);
 }
@@ -109,8 +103,6 @@ Tween LocalRotate(Ref<Node> node, Vec3 toEulerAngles, float seconds, Turn turn) 
 Tween Scale(Ref<Node> node, Vec3 to, float seconds) { return Whole(node, kScale, to, seconds); }
 
 Tween Scale(Ref<Node> node, float to, float seconds) { return Scale(node, Vec3(to), seconds); }
-
-Tween ScaleX(Ref<Node> node, float to, float seconds) { return OneAxis(node, kScale, kX, to, seconds); }
 
 Tween ScaleY(Ref<Node> node, float to, float seconds) { return OneAxis(node, kScale, kY, to, seconds); }
 

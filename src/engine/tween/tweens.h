@@ -67,15 +67,12 @@ Tween Move(Ref<Node> node, Vec3 to, float seconds);
 Tween LocalMove(Ref<Node> node, Vec3 to, float seconds);
 Tween LocalMoveX(Ref<Node> node, float to, float seconds);
 Tween LocalMoveY(Ref<Node> node, float to, float seconds);
-Tween AnchoredMove(Ref<RectNode> node, Vec2 to, float seconds);
-Tween AnchoredMoveX(Ref<RectNode> node, float to, float seconds);
 Tween AnchoredMoveY(Ref<RectNode> node, float to, float seconds);
 /// Hops to a local position in `jumps` arcs, each `height` high. Linear at first.
 Tween LocalJump(Ref<Node> node, Vec3 to, float height, int jumps, float seconds);
 Tween LocalRotate(Ref<Node> node, Vec3 toEulerAngles, float seconds, Turn turn = Turn::Shortest);
 Tween Scale(Ref<Node> node, Vec3 to, float seconds);
 Tween Scale(Ref<Node> node, float to, float seconds);
-Tween ScaleX(Ref<Node> node, float to, float seconds);
 Tween ScaleY(Ref<Node> node, float to, float seconds);
 
 // These add to whatever else changes the object meanwhile, so several may run at once.

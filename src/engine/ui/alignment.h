@@ -1,7 +1,7 @@
 // Where something stands within a rectangle.
 #pragma once
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 #include "engine/core/math.h"
 
 namespace shelvora {

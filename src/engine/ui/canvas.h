@@ -60,7 +60,6 @@ class Canvas : public Component, public Overlay {
 
   Ref<Camera> WorldCamera() const;
   int SortingOrder() const override { return _sortingOrder; }
-  void SetSortingOrder(int order) { _sortingOrder = order; }
   float PixelsPerUnit() const;
   Mat4 WorldToScreen() const;
 

@@ -25,8 +25,6 @@ class Image : public Graphic, public LayoutSource {
 
   const Asset<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(Asset<Sprite> sprite) { Change(_sprite, std::move(sprite)); }
-  void SetPreserveAspect(bool preserve) { Change(_preserveAspect, preserve); }
-  void SetFillMethod(FillMethod method) { Change(_fillMethod, method); }
   float FillAmount() const { return _fillAmount; }
   /// Held within 0 to 1; what is not a number counts as 0.
   void SetFillAmount(float amount) { Change(_fillAmount, amount > 0 ? std::min(amount, 1.f) : 0.f); }

@@ -1,7 +1,5 @@
 #include "engine/ui/ui_mesh.h"
 
-#include <numeric>
-
 namespace shelvora {
 
 void UiMesh::Clear() {
@@ -27,12 +25,6 @@ std::vector<FlatVertex> UiMesh::TriangleStream() const {
   stream.reserve(indices.size());
   for (const std::uint32_t index : indices) stream.push_back(vertices[index]);
   return stream;
-}
-
-void UiMesh::SetTriangleStream(std::vector<FlatVertex> stream) {
-  vertices = std::move(stream);
-  indices.resize(vertices.size());
-  std::iota(indices.begin(), indices.end(), 0);
 }
 
 }  // namespace shelvora

@@ -22,8 +22,6 @@ struct UiMesh {
 
   /// Three vertices for each triangle.
   std::vector<FlatVertex> TriangleStream() const;
-  /// Replaces the mesh.
-  void SetTriangleStream(std::vector<FlatVertex> stream);
 };
 
 }  // namespace shelvora

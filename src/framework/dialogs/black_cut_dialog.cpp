@@ -2,7 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "toolkit/tween/tween_extend.h"
 
 namespace shelvora {

@@ -1,7 +1,7 @@
 // The black cover that fades in before a scene changes, and out after it.
 #pragma once
 
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 
 namespace shelvora {
 

@@ -1,7 +1,6 @@
 #include "framework/dialogs/dialog_animation.h"
 
 #include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas_group.h"
 #include "framework/dialogs/dialog_base.h"
 #include "toolkit/scene/component_extend.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "framework/dialogs/dialog_animation.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "toolkit/tween/tween_extend.h"
 
 namespace shelvora {

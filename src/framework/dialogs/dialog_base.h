@@ -1,7 +1,7 @@
 // The base of every dialog: a dimming mask, an open and a close animation, and an input lock meanwhile.
 #pragma once
 
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 
 namespace shelvora {
 

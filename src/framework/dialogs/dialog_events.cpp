@@ -1,6 +1,6 @@
 #include "framework/dialogs/dialog_events.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/tween_mgr.h"
 
 namespace shelvora {

@@ -1,6 +1,6 @@
 #include "framework/dialogs/dialog_opener.h"
 
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 
 namespace shelvora {
 

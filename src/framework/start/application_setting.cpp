@@ -4,8 +4,8 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/device/input.h"
 #include "engine/tween/tweens.h"
-#include "framework/scene_mgr.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/scene_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "toolkit/time/time_statistics.h"
 
 namespace shelvora {

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "framework/audio_mgr.h"
 #include "framework/global.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/log_event.h"
 #include "services/analytics/log_event_login.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
-#include "engine/core/json.h"
+#include "engine/core/fields/json.h"
 #include "engine/device/device.h"
 
 namespace shelvora::host {

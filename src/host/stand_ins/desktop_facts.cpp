@@ -27,15 +27,6 @@ std::string UniqueId() {
   return {hash, kDigits};
 }
 
-}  // namespace
-
-Locale PreferredLocale() {
-  const std::string name = g_get_language_names()[0];
-  const std::string tag = name.substr(0, name.find_first_of(".@"));
-  const std::size_t separator = tag.find('_');
-  return {tag.substr(0, separator), separator == std::string::npos ? "" : tag.substr(separator + 1)};
-}
-
 SystemLanguage LanguageOf(const Locale& locale) {
   using enum SystemLanguage;
   if (locale.language == "zh" && !locale.country.empty()) {
@@ -48,6 +39,15 @@ SystemLanguage LanguageOf(const Locale& locale) {
       {"th", Thai},    {"tr", Turkish},    {"vi", Vietnamese}, {"zh", Chinese}};
   const auto found = kByCode.find(locale.language);
   return found == kByCode.end() ? Unknown : found->second;
+}
+
+}  // namespace
+
+Locale PreferredLocale() {
+  const std::string name = g_get_language_names()[0];
+  const std::string tag = name.substr(0, name.find_first_of(".@"));
+  const std::size_t separator = tag.find('_');
+  return {tag.substr(0, separator), separator == std::string::npos ? "" : tag.substr(separator + 1)};
 }
 
 DeviceFacts ReadDesktopFacts() {

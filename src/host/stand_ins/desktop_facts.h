@@ -13,7 +13,6 @@ struct Locale {
 
 /// The locale that the environment asks messages to be in.
 Locale PreferredLocale();
-SystemLanguage LanguageOf(const Locale& locale);
 
 DeviceFacts ReadDesktopFacts();
 /// Whether any network interface but the loopback is up.

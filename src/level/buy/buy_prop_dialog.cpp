@@ -2,7 +2,7 @@
 
 #include "data/config/constants.h"
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/global.h"
 #include "services/ads/ad_manager.h"
 #include "services/purchases/internal_purchase_mgr.h"

@@ -1,6 +1,6 @@
 #include "level/buy/direct_purchase_offer.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/buy/buy_prop_dialog.h"
 #include "meta/store/store_items.h"
 #include "services/purchases/internal_purchase_mgr.h"

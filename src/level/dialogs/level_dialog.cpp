@@ -1,7 +1,7 @@
 #include "level/dialogs/level_dialog.h"
 
 #include "framework/dialogs/black_cut_dialog.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "meta/energy/energy_mgr.h"
 #include "services/ads/ad_manager.h"
 

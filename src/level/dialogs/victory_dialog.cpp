@@ -8,7 +8,7 @@
 #include "framework/audio_mgr.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/dialogs/left_right_move_ads_ctl.h"
 #include "level/dialogs/victory_reward_view.h"
 #include "level/rewards/level_chest_view.h"

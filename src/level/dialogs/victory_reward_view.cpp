@@ -3,7 +3,7 @@
 #include "data/records/db.h"
 #include "engine/tween/tweens.h"
 #include "framework/tween_mgr.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "level/rewards/level_gold.h"
 #include "level/rewards/reward_item.h"
 

@@ -1,7 +1,7 @@
 #include "level/functions/add_health_control.h"
 
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "level/score/health_control.h"
 #include "puzzle/game_mgr.h"
 

@@ -1,6 +1,6 @@
 #include "level/functions/back_control.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "puzzle/goods/config.h"
 #include "puzzle/platform/shelves_platform_mgr.h"
 

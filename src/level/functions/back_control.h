@@ -1,7 +1,7 @@
 // Takes goods off the platform and back into the pile: for the booster, after a mismatch and at a revive.
 #pragma once
 
-#include "framework/event_keys.h"
+#include "framework/events/event_keys.h"
 #include "level/functions/function_base.h"
 #include "puzzle/goods/element.h"
 

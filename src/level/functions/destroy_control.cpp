@@ -1,7 +1,7 @@
 #include "level/functions/destroy_control.h"
 
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "level/functions/function_views.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/goods/config.h"

@@ -1,7 +1,7 @@
 #include "level/functions/refresh_control.h"
 
 #include "engine/core/random.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/tween_mgr.h"
 #include "level/props/prop_control.h"
 #include "level/props/prop_view.h"

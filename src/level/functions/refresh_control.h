@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "framework/event_keys.h"
+#include "framework/events/event_keys.h"
 #include "level/functions/function_base.h"
 #include "puzzle/goods/element.h"
 

@@ -1,8 +1,8 @@
 #include "level/guides/idle_tips.h"
 
 #include "data/config/constants.h"
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "level/functions/back_control.h"
 #include "level/functions/refresh_control.h"
 #include "puzzle/goods/config.h"

@@ -4,7 +4,7 @@
 
 #include "data/records/db.h"
 #include "engine/tween/tweens.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "toolkit/effects/ui_grayscale_image.h"
 #include "toolkit/tween/tween_extend.h"
 #include "toolkit/widgets/m_button.h"

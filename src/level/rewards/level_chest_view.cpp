@@ -5,7 +5,7 @@
 #include "data/config/config_manager.h"
 #include "data/records/db.h"
 #include "engine/ui/image.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/rewards/reward_unify_dialog.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/animation/skeleton_ui_control.h"

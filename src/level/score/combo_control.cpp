@@ -6,8 +6,8 @@
 
 #include "data/config/constants.h"
 #include "framework/audio_mgr.h"
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "level/score/combo_view.h"
 #include "toolkit/tween/tween_extend.h"
 

@@ -4,8 +4,8 @@
 
 #include "data/config/constants.h"
 #include "data/records/db.h"
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "level/score/health_view.h"
 
 namespace shelvora {

@@ -2,7 +2,7 @@
 // TutorialsView say what each type of step reads.
 #pragma once
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
-#include "framework/scene_mgr.h"
 #include "framework/tween_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "level/tutorials/save_transform.h"
 #include "toolkit/animation/animation_control.h"
 #include "toolkit/scene/component_extend.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "framework/event_keys.h"
+#include "framework/events/event_keys.h"
 #include "level/tutorials/tutorial_step.h"
 #include "toolkit/collections/template_maps.h"
 

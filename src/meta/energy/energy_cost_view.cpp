@@ -1,6 +1,6 @@
 #include "meta/energy/energy_cost_view.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/energy/energy_mgr.h"
 #include "toolkit/tween/tween_extend.h"
 

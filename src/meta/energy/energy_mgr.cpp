@@ -4,7 +4,7 @@
 
 #include "data/config/constants.h"
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/math/saturating.h"
 #include "toolkit/time/date_time_extend.h"

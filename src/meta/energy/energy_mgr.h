@@ -1,7 +1,7 @@
 // The rules of energy, which a level costs when it is left without winning and which returns with time.
 #pragma once
 
-#include "framework/event_keys.h"
+#include "framework/events/event_keys.h"
 #include "framework/singleton.h"
 
 namespace shelvora {

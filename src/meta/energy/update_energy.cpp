@@ -2,7 +2,7 @@
 
 #include "data/center/data_manager.h"
 #include "data/records/bag.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/energy/energy_mgr.h"
 #include "meta/energy/energy_not_enough_dialog.h"
 #include "services/analytics/log_event.h"

@@ -6,7 +6,7 @@
 #include "data/records/db.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/gifts/gift_data_mgr.h"
 #include "meta/gifts/gift_pop.h"
 #include "meta/gifts/gift_prop_dialog.h"

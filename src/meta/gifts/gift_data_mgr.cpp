@@ -8,7 +8,7 @@
 
 #include "data/config/config_manager.h"
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/gifts/gift_pop.h"
 #include "meta/gifts/gift_prop_dialog.h"
 #include "services/analytics/log_event.h"

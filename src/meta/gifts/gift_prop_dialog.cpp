@@ -4,7 +4,7 @@
 
 #include "data/records/db.h"
 #include "engine/ui/image.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/gifts/gift_data_mgr.h"
 #include "meta/store/store_price.h"
 #include "services/analytics/log_event.h"

@@ -3,7 +3,7 @@
 #include "data/records/db.h"
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/energy/energy_mgr.h"
 #include "meta/energy/energy_not_enough_dialog.h"
 #include "meta/main_scene/main_scene_bottom_view.h"

@@ -2,7 +2,7 @@
 
 #include "data/config/constants.h"
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/main_scene/main_scene_view.h"
 #include "meta/rooms/collect_scroll_view.h"
 #include "meta/rooms/room_parts_control.h"

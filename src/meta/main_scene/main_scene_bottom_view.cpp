@@ -1,6 +1,6 @@
 #include "meta/main_scene/main_scene_bottom_view.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
 #include "meta/main_scene/main_scene_view.h"
 #include "toolkit/scene/component_extend.h"

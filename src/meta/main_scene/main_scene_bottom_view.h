@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/rect_node.h"
-#include "framework/event_keys.h"
+#include "framework/events/event_keys.h"
 
 namespace shelvora {
 

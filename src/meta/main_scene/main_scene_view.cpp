@@ -5,7 +5,7 @@
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
 #include "framework/audio_mgr.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/global.h"
 #include "level/tutorials/tutorials_view.h"
 #include "meta/main_scene/main_scene_bottom_view.h"

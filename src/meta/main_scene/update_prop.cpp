@@ -1,7 +1,7 @@
 #include "meta/main_scene/update_prop.h"
 
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/tween/tween_extend.h"
 #include "toolkit/widgets/m_button.h"

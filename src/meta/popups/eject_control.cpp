@@ -1,8 +1,8 @@
 #include "meta/popups/eject_control.h"
 
 #include "data/config/constants.h"
-#include "framework/scene_mgr.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/scene_mgr.h"
+#include "framework/views/ui_mgr.h"
 
 namespace shelvora {
 

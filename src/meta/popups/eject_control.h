@@ -1,7 +1,7 @@
 // The queue that shows features' dialogs one after another, in the order of base_const::AutoEjectDialogOrder.
 #pragma once
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 #include "toolkit/collections/queue_pool.h"
 
 namespace shelvora {

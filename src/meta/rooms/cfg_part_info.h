@@ -1,7 +1,7 @@
 // A row of a room's part table, which RoomGizmosControl writes and the room view reads.
 #pragma once
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 

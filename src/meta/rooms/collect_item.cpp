@@ -5,7 +5,7 @@
 #include "data/records/db.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/image.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
 #include "framework/tween_mgr.h"
 #include "meta/main_scene/main_scene_bottom_view.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/layout/linear_layout_group.h"
 #include "framework/dialogs/tip_dialog.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/main_scene/main_scene_bottom_view.h"
 #include "meta/rooms/base_path_handler.h"
 #include "meta/rooms/room_design_mode.h"

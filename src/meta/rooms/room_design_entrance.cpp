@@ -1,7 +1,7 @@
 #include "meta/rooms/room_design_entrance.h"
 
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/main_scene/main_scene_bottom_view.h"
 
 namespace shelvora {

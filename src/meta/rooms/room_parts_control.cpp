@@ -2,7 +2,7 @@
 
 #include "data/records/db.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/tween_mgr.h"
 #include "meta/main_scene/main_scene_bottom_view.h"
 #include "meta/rooms/base_path_handler.h"

@@ -1,6 +1,6 @@
 #include "meta/settings/language_ctrl.h"
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "data/language/language_manager.h"
 #include "engine/ui/input/toggle.h"
 #include "engine/ui/scroll/scroll_view.h"

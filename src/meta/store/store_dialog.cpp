@@ -1,7 +1,7 @@
 #include "meta/store/store_dialog.h"
 
 #include "data/config/rows.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/store/store_scroll_view.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/widgets/m_button.h"

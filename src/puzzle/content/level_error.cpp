@@ -4,7 +4,7 @@
 
 #include "framework/dialogs/black_cut_dialog.h"
 #include "framework/dialogs/tip_dialog.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "services/ads/ad_manager.h"
 
 namespace shelvora {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 
 namespace shelvora {
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/score/combo_control.h"
 #include "level/score/star_control.h"
 #include "level/vibration_controller.h"

@@ -1,7 +1,7 @@
 #include "puzzle/rules/fail_control.h"
 
 #include "data/config/constants.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/dialogs/failure_dialog.h"
 #include "level/functions/functions_mgr.h"
 #include "level/props/prop_control.h"

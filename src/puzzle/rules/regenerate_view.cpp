@@ -2,7 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 
 namespace shelvora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/shelves/shelves_control.h"
 #include "services/ads/inside_interstitial_control.h"

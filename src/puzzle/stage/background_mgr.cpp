@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/mesh/mesh_renderer.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
 #include "puzzle/content/level_data.h"
 

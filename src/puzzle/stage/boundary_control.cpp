@@ -1,7 +1,7 @@
 #include "puzzle/stage/boundary_control.h"
 
 #include "engine/render/camera.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 
 namespace shelvora {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/input/pointer.h"
 #include "framework/audio_mgr.h"
 #include "framework/dialogs/dialog_base.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "puzzle/game.h"
 #include "puzzle/game_mgr.h"
 #include "puzzle/goods/config.h"

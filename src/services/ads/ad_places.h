@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

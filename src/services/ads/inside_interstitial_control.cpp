@@ -2,8 +2,8 @@
 
 #include "data/config/constants.h"
 #include "data/records/db.h"
-#include "framework/event_keys.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_keys.h"
+#include "framework/events/event_mgr.h"
 #include "services/ads/ad_manager.h"
 
 namespace shelvora {

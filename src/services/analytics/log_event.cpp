@@ -6,7 +6,7 @@
 
 #include "data/config/rows.h"
 #include "data/records/db.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "services/bridges/advertising_proxy.h"
 #include "services/bridges/appsflyer_sdk.h"
 #include "services/bridges/facebook_sdk.h"

@@ -1,7 +1,7 @@
 #include "services/analytics/log_event_item.h"
 
 #include "data/records/db.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "services/analytics/log_event.h"
 #include "toolkit/math/saturating.h"
 

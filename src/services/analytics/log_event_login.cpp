@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "data/records/db.h"
 #include "engine/application.h"
 #include "engine/device/device.h"

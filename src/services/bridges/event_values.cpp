@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 namespace {

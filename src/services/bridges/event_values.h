@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/enum_names.h"
-#include "engine/core/json.h"
+#include "engine/core/fields/enum_names.h"
+#include "engine/core/fields/json.h"
 #include "engine/core/ordered_map.h"
 #include "engine/device/native_bridge.h"
 

@@ -1,7 +1,7 @@
 // The settings assets that hold the accounts of the native SDKs. Each is a table named like its type.
 #pragma once
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 

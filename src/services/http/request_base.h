@@ -1,8 +1,8 @@
 // What the request managers share: one instance each, and a check once a second.
 #pragma once
 
+#include "engine/core/fields/type_name.h"
 #include "engine/core/game_time.h"
-#include "engine/core/type_name.h"
 #include "engine/scene/scene.h"
 
 namespace shelvora {

@@ -1,8 +1,8 @@
 // The envelope in which the server answers, and the ways from a request's result to it.
 #pragma once
 
-#include "engine/core/fields.h"
-#include "framework/event_mgr.h"
+#include "engine/core/fields/fields.h"
+#include "framework/events/event_mgr.h"
 #include "services/http/single_http.h"
 
 namespace shelvora {

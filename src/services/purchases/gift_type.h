@@ -1,7 +1,7 @@
 // The kinds of product that the store sells.
 #pragma once
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

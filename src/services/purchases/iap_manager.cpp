@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "data/config/rows.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"

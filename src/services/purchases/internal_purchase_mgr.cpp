@@ -7,7 +7,7 @@
 #include "data/config/config_manager.h"
 #include "data/records/db.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/rewards/reward_unify_dialog.h"
 #include "services/analytics/log_event.h"
 #include "services/purchases/iap_manager.h"

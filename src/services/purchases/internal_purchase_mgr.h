@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/config/rows.h"
-#include "framework/event_keys.h"
+#include "framework/events/event_keys.h"
 #include "services/purchases/gift_type.h"
 
 namespace shelvora::InternalPurchaseMgr {

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <ranges>
 
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "engine/application.h"
 #include "engine/assets/catalog.h"
 #include "engine/storage/files.h"

@@ -1,7 +1,7 @@
 #include "toolkit/layout/widget_base.h"
 
 #include "engine/ui/canvas.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 
 namespace shelvora {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora::ColorExtend {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 namespace shelvora {
 

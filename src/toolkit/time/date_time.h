@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 

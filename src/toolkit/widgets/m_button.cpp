@@ -3,7 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/input/collider_2d.h"
 #include "framework/audio_mgr.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "toolkit/switches/interactable_switch.h"
 #include "toolkit/widgets/press_tween.h"
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace shelvora {
 namespace {
 
@@ -50,6 +52,17 @@ TEST_F(DataBufferPoolTest, AppliesWhatIsPendingOnceAndInOrder) {
   EXPECT_EQ(ToJson(player.stats), R"({"wins":15,"scores":[1,7,3]})");
   EXPECT_THAT(calls, testing::ElementsAre("init", "stats.wins 15 Pool.stats.wins 15", "stats.scores [1,7,3] second 7",
                                           "skipped", "send"));
+}
+
+TEST_F(DataBufferPoolTest, StopsASumAtTheEndsOfAnInt) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const struct { int start, amount, sum; } cases[] = {{kMax - 1, 5, kMax}, {kMin + 1, -5, kMin}, {kMax, kMin, -1}};
+  for (const auto& c : cases) {
+    player.stats.wins = c.start;
+    pool.ModifyInt("stats.wins", c.amount);
+    pool.Save();
+    EXPECT_EQ(player.stats.wins, c.sum) << c.start << " + " << c.amount;
+  }
 }
 
 TEST_F(DataBufferPoolTest, RefusesBadPathsIndexesAndTypes) {

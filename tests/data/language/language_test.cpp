@@ -1,4 +1,4 @@
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 #include "data/language/language_assets.h"
 #include "data/language/language_text.h"
 #include "engine/ui/image.h"

@@ -1,5 +1,5 @@
 #include "data/records_test.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "toolkit/text/composite_format.h"
 
 namespace shelvora {

@@ -173,7 +173,7 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
 TEST_F(PhysicsTest, ARayHitsTheNearestOfItsLayersWhereItIsNow) {
   const Ref<Node> lower = Cube({0, 1, 0});
   const Ref<Node> upper =
-      Spawn(R"({"name": "Ball", "layer": 9, "position": [0, 3, 0], "SphereCollider": {"radius": 1}})");
+      Spawn(R"({"name": "Block", "layer": 9, "position": [0, 3, 0], "BoxCollider": {"size": [2, 2, 2]}})");
   const Ray down{{0, 10, 0}, -kUp};
   EXPECT_EQ(Physics::Raycast(down, 100).value().node, upper);
   EXPECT_NEAR(Physics::Raycast(down, 100).value().distance, 6, 0.02f);

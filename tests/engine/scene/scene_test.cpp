@@ -96,5 +96,19 @@ TEST_F(Scenes, ANewParentKeepsThePlaceInTheWorldOrTheLocalValues) {
   EXPECT_THROW(parent->SetParent(parent), std::logic_error);
 }
 
+TEST_F(Scenes, FindPassesOverInactiveObjectsOfTheSameName) {
+  Spawn(R"({"name": "Panel", "active": false, "children": [{"name": "Title"}]})");
+  const Ref<Node> shown =
+      Spawn(R"({"name": "Panel", "children": [{"name": "Title"}, {"name": "Hint", "active": false}]})");
+  const Ref<Node> nested = Spawn(R"({"name": "Frame", "children": [
+      {"name": "Panel", "active": false, "children": [{"name": "Hint"}]}, {"name": "Panel", "children": [{"name": "Hint"}]}]})");
+
+  EXPECT_EQ(Scene::Find("Panel"), shown);
+  EXPECT_EQ(Scene::Find("Panel/Title"), shown->Find("Title"));
+  EXPECT_EQ(Scene::Find("Panel/Hint"), nested->Child(1)->Find("Hint"));
+  EXPECT_EQ(Scene::Find("Frame/Panel/Hint"), nested->Child(1)->Find("Hint"));
+  EXPECT_EQ(Scene::Find("Panel/Missing"), nullptr);
+}
+
 }  // namespace
 }  // namespace shelvora

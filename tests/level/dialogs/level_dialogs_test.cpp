@@ -1,6 +1,6 @@
 #include "framework/audio_mgr.h"
 #include "framework/dialogs/waiting_dialog.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/dialogs/failure_dialog.h"
 #include "level/dialogs/left_right_move_ads_ctl.h"
 #include "level/dialogs/pause_dialog.h"

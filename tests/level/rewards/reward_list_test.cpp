@@ -1,6 +1,6 @@
 #include "level/rewards/reward_list.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/energy/energy_mgr.h"
 #include "support/game/game_test.h"
 

@@ -1,6 +1,6 @@
 #include "meta/energy/energy_mgr.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "support/game/game_test.h"
 
 namespace shelvora {

@@ -1,6 +1,6 @@
 #include "meta/gifts/gift_data_mgr.h"
 
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/gifts/gift_buttons_box.h"
 #include "meta/gifts/gift_pop.h"
 #include "services/purchases/internal_purchase_mgr.h"

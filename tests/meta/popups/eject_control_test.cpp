@@ -1,7 +1,7 @@
 #include "meta/popups/eject_control.h"
 
-#include "framework/scene_mgr.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/scene_mgr.h"
+#include "framework/views/ui_mgr.h"
 #include "support/game/game_test.h"
 
 namespace shelvora {

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/ui/text/text.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "meta/gifts/gift_data_mgr.h"
 #include "meta/gifts/gift_pop.h"
 #include "meta/store/store_dialog.h"

@@ -2,7 +2,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "level/functions/back_control.h"
 #include "level/guides/idle_tips.h"
 #include "level/guides/rotate_guide_mgr.h"

@@ -1,4 +1,4 @@
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "services/analytics/log_event.h"
 #include "services/analytics/log_event_item.h"
 #include "services/analytics/log_event_login.h"

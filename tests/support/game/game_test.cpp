@@ -1,7 +1,7 @@
 #include "support/game/game_test.h"
 
 #include "data/center/data_manager.h"
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 
 namespace shelvora {
 

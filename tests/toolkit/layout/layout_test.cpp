@@ -1,5 +1,5 @@
 #include "engine/device/screen.h"
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "support/engine/engine_test.h"
 #include "toolkit/layout/grid_layout_center.h"
 #include "toolkit/scene/component_extend.h"

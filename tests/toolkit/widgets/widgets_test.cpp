@@ -2,7 +2,7 @@
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "engine/ui/image.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "support/engine/engine_test.h"
 #include "toolkit/widgets/m_button.h"
 #include "toolkit/widgets/m_text.h"

@@ -28,42 +28,42 @@ Part::Part(const Json& fields, const Json& palette) : _fields(fields), _palette(
 
 float Part::Number(const std::string& key, std::optional<float> fallback) {
   if (fallback && !Has(key)) return *fallback;
-  const Json& value = _Field(key);
+  const Json& value = Field(key);
   if (!value.is_number()) Reject(key, value, "a number");
   return value.get<float>();
 }
 
 int Part::Count(const std::string& key, int fallback, int least) {
   if (!Has(key)) return fallback;
-  const Json& value = _Field(key);
+  const Json& value = Field(key);
   if (!value.is_number_integer() || value < least) Reject(key, value, fmt::format("a count of {} or more", least));
   return value.get<int>();
 }
 
 std::string Part::Text(const std::string& key, const std::string& fallback) {
   if (!Has(key)) return fallback;
-  const Json& value = _Field(key);
+  const Json& value = Field(key);
   if (!value.is_string()) Reject(key, value, "a text");
   return value.get<std::string>();
 }
 
 glm::vec4 Part::Numbers(const std::string& key, size_t least, size_t most) {
-  return ParseNumbers(key, _Field(key), least, most);
+  return ParseNumbers(key, Field(key), least, most);
 }
 
 glm::vec3 Part::Vector(const std::string& key, std::optional<glm::vec3> fallback) {
   if (fallback && !Has(key)) return *fallback;
-  return _Field(key).is_number() ? glm::vec3(Number(key)) : glm::vec3(Numbers(key, 3, 3));
+  return Field(key).is_number() ? glm::vec3(Number(key)) : glm::vec3(Numbers(key, 3, 3));
 }
 
 std::vector<Knot> Part::Knots(const std::string& key, size_t least) {
-  const Json& list = _Field(key);
+  const Json& list = Field(key);
   if (!list.is_array() || list.size() < least) Reject(key, list, fmt::format("{} or more points", least));
   std::vector<Knot> knots;
   for (Json point : list) {
     std::optional<Color> color;
     if (point.is_array() && !point.empty() && point.back().is_string()) {
-      color = _ParseColor(key, point.back());
+      color = ParseColor(key, point.back());
       point.erase(point.size() - 1);
     }
     knots.push_back({ParseNumbers(key, point, 2, 4), color});
@@ -72,15 +72,15 @@ std::vector<Knot> Part::Knots(const std::string& key, size_t least) {
 }
 
 std::vector<Color> Part::Colors(const std::string& key) {
-  const Json& value = _Field(key);
-  if (!value.is_array() || value.empty()) return {_ParseColor(key, value)};
+  const Json& value = Field(key);
+  if (!value.is_array() || value.empty()) return {ParseColor(key, value)};
   std::vector<Color> colors;
-  for (const Json& entry : value) colors.push_back(_ParseColor(key, entry));
+  for (const Json& entry : value) colors.push_back(ParseColor(key, entry));
   return colors;
 }
 
 std::vector<Part> Part::Children(const std::string& key) {
-  const Json& list = _Field(key);
+  const Json& list = Field(key);
   if (!list.is_array() || list.empty()) Reject(key, list, "a list of parts");
   std::vector<Part> children;
   for (const Json& child : list) children.emplace_back(child, _palette);
@@ -93,13 +93,13 @@ void Part::RejectUnreadFields() const {
   }
 }
 
-const Json& Part::_Field(const std::string& key) {
+const Json& Part::Field(const std::string& key) {
   if (!Has(key)) throw std::runtime_error(fmt::format("\"{}\" is missing", key));
   _read.insert(key);
   return _fields.at(key);
 }
 
-Color Part::_ParseColor(const std::string& key, const Json& value) const {
+Color Part::ParseColor(const std::string& key, const Json& value) const {
   const std::string name = value.is_string() ? value.get<std::string>() : "";
   const std::string code = _palette.value(name, name);
   if (code.size() != 7 || code[0] != '#' || code.find_first_not_of("0123456789abcdefABCDEF", 1) != code.npos) {

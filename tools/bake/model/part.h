@@ -41,8 +41,8 @@ class Part {
   void RejectUnreadFields() const;
 
  private:
-  const Json& _Field(const std::string& key);
-  Color _ParseColor(const std::string& key, const Json& value) const;
+  const Json& Field(const std::string& key);
+  Color ParseColor(const std::string& key, const Json& value) const;
 
   const Json& _fields;
   const Json& _palette;

@@ -1,7 +1,5 @@
 #include "bake/model/shapes.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>

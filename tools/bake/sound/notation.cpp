@@ -28,12 +28,12 @@ class MelodyReader {
   MelodyReader(const Json& phrases, int stepsPerBar) : _phrases(phrases), _stepsPerBar(stepsPerBar) {}
 
   Melody Read(const Json& lines) {
-    _ReadLines(lines, 0);
+    ReadLines(lines, 0);
     return _melody;
   }
 
  private:
-  void _ReadLines(const Json& lines, int depth) {
+  void ReadLines(const Json& lines, int depth) {
     static const std::regex kRepeated(R"((.+)\*(\d{1,3}))");
     for (const Json& line : lines) {  // A lone string counts as a list of one.
       std::istringstream words(line.get<std::string>());
@@ -41,40 +41,40 @@ class MelodyReader {
         std::smatch parts;
         const bool repeated = std::regex_match(word, parts, kRepeated);
         const int times = repeated ? std::stoi(parts[2]) : 1;
-        for (int i = 0; i < times; ++i) _ReadWord(repeated ? parts.str(1) : word, depth);
+        for (int i = 0; i < times; ++i) ReadWord(repeated ? parts.str(1) : word, depth);
       }
     }
   }
 
-  void _ReadWord(const std::string& word, int depth) {
-    if (word == "|") return _CheckBarLine();
-    if (word.starts_with('$')) return _ReadPhrase(word.substr(1), depth + 1);
+  void ReadWord(const std::string& word, int depth) {
+    if (word == "|") return CheckBarLine();
+    if (word.starts_with('$')) return ReadPhrase(word.substr(1), depth + 1);
     if (word == "-") {
-      _Hold();
+      Hold();
     } else if (word != ".") {
-      _Strike(word);
+      Strike(word);
     }
     ++_melody.steps;
   }
 
-  void _CheckBarLine() const {
+  void CheckBarLine() const {
     if (_melody.steps % _stepsPerBar == 0) return;
     throw std::runtime_error(fmt::format("a bar line falls inside bar {}", _melody.steps / _stepsPerBar + 1));
   }
 
-  void _ReadPhrase(const std::string& name, int depth) {
+  void ReadPhrase(const std::string& name, int depth) {
     if (!_phrases.contains(name)) throw std::runtime_error("unknown phrase \"" + name + "\"");
     if (depth > kDeepestPhrase) throw std::runtime_error("phrase \"" + name + "\" contains itself");
-    _ReadLines(_phrases.at(name), depth);
+    ReadLines(_phrases.at(name), depth);
   }
 
-  void _Hold() {
+  void Hold() {
     for (Note& note : _melody.notes) {
       if (note.start + note.length == _melody.steps) ++note.length;
     }
   }
 
-  void _Strike(std::string chord) {
+  void Strike(std::string chord) {
     double strength = 1;
     if (chord.size() > 1 && (chord.ends_with('!') || chord.ends_with('?'))) {
       strength = chord.ends_with('!') ? kLouder : kSofter;

@@ -16,14 +16,12 @@ class MeshRenderer : public Component {
   void Fields(FieldList& fields) override;
 
   const Asset<Mesh>& SharedMesh() const { return _mesh; }
-  void SetSharedMesh(Asset<Mesh> mesh) { _mesh = std::move(mesh); }
   const std::vector<Asset<Material>>& SharedMaterials() const;
   void SetSharedMaterials(std::vector<Asset<Material>> materials) { _materials = std::move(materials); }
   /// The first material, which the first call replaces with a copy that this renderer alone uses.
   Material& OwnMaterial();
 
   bool CastsShadows() const { return _castShadows; }
-  void SetCastShadows(bool cast) { _castShadows = cast; }
   /// Meant for the ground: shadows fall on the plane of its flattest side. Off unless set; three at most do.
   bool ReceivesShadows() const { return _receiveShadows; }
   void SetReceiveShadows(bool receive) { _receiveShadows = receive; }

@@ -145,10 +145,6 @@ Ray ParticleSystem::PickStart() {
       return {outwards * _settings.radius * std::sqrt(std::abs(scatter.x)), outwards};
     case ParticleShape::Ring:
       return {outwards * _settings.radius, outwards};
-    case ParticleShape::Sphere: {
-      const Vec3 direction = outwards * std::sqrt(1 - scatter.z * scatter.z) + kForward * scatter.z;
-      return {direction * _settings.radius * std::cbrt(std::abs(scatter.x)), direction};
-    }
     case ParticleShape::Cone:
       return {kRight * _settings.radius * scatter.x, upwards};
     case ParticleShape::Box:

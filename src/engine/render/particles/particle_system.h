@@ -29,11 +29,10 @@ struct Codec<FloatRange> {
 enum class ParticleShape {
   Circle,  ///< Within `radius` in the xy plane, outwards.
   Ring,    ///< On the rim of that circle, outwards; a negative speed draws them in.
-  Sphere,  ///< Within `radius`, outwards.
   Cone,    ///< Within `radius` along x; up, or up to `angle` degrees to either side.
   Box,     ///< Within `box`; they leave like those of a cone.
 };
-ENUM_NAMES(ParticleShape, Circle, Ring, Sphere, Cone, Box)
+ENUM_NAMES(ParticleShape, Circle, Ring, Cone, Box)
 
 /// The template fields of a particle system. Times are seconds and angles degrees.
 struct ParticleSettings {

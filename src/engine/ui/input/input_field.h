@@ -26,7 +26,6 @@ class InputField : public Component, public PointerClickHandler {
   Ref<Text> TextComponent() const { return _textComponent; }
   void SetValidator(Validator validator) { _validator = std::move(validator); }
 
-  bool IsEditing() const { return _editing; }
   void BeginEdit();
   void EndEdit();
 

@@ -14,8 +14,6 @@ class LayoutElement : public Component {
 
   /// Whether the parent's layout group leaves the object out.
   bool IgnoresLayout() const { return _ignoreLayout; }
-  void SetIgnoresLayout(bool ignores) { _ignoreLayout = ignores; }
-  void SetPreferredSize(Vec2 size) { _preferredSize = size; }
   void Override(LayoutSize& size, int axis) const;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <utf8proc.h>
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 namespace shelvora {
 namespace {

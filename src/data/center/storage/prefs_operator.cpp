@@ -1,4 +1,4 @@
-#include "data/center/prefs_operator.h"
+#include "data/center/storage/prefs_operator.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "engine/ui/input/event_trigger.h"
 #include "engine/ui/input/input_field.h"
 #include "engine/ui/input/toggle.h"
-#include "ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace shelvora {
 namespace {

@@ -1,11 +1,10 @@
-#include "framework/scene_mgr.h"
+#include "framework/views/scene_mgr.h"
 
 #include "engine/assets/asset_loader.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
-#include "toolkit/scene/component_extend.h"
 
 namespace shelvora {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/center/vm_components.h"
+#include "data/center/binding/vm_components.h"
 
 #include "toolkit/tween/tween_extend.h"
 #include "toolkit/widgets/m_text.h"

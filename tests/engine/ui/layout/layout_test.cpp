@@ -1,5 +1,5 @@
 #include "engine/ui/text/text.h"
-#include "ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace shelvora {
 namespace {

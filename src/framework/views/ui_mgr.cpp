@@ -1,4 +1,4 @@
-#include "framework/ui_mgr.h"
+#include "framework/views/ui_mgr.h"
 
 #include <fmt/format.h>
 

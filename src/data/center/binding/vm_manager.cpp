@@ -1,4 +1,4 @@
-#include "data/center/vm_manager.h"
+#include "data/center/binding/vm_manager.h"
 
 #include <algorithm>
 #include <map>

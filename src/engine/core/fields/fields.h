@@ -17,8 +17,8 @@
 #include <unordered_map>
 
 #include "engine/core/callback.h"
-#include "engine/core/enum_names.h"
-#include "engine/core/json.h"
+#include "engine/core/fields/enum_names.h"
+#include "engine/core/fields/json.h"
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 

@@ -1,5 +1,5 @@
 #include "engine/ui/scroll/recycling_list.h"
-#include "ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace shelvora {
 namespace {

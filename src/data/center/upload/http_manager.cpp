@@ -1,4 +1,4 @@
-#include "data/center/http_manager.h"
+#include "data/center/upload/http_manager.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 
 #include "support/engine/engine_test.h"
 

@@ -1,4 +1,4 @@
-#include "data/center/server_plant.h"
+#include "data/center/upload/server_plant.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/callback.h"
-#include "engine/core/type_name.h"
-#include "framework/event_keys.h"
+#include "engine/core/fields/type_name.h"
+#include "framework/events/event_keys.h"
 
 namespace shelvora::EventMgr {
 

@@ -1,7 +1,7 @@
 // Components bound to a named value: they show it as a number, or judge it and show or hide an object.
 #pragma once
 
-#include "data/center/vm_manager.h"
+#include "data/center/binding/vm_manager.h"
 #include "engine/scene/component.h"
 
 namespace shelvora {

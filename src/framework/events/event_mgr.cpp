@@ -1,7 +1,8 @@
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 namespace shelvora::EventMgr {
 namespace {
@@ -27,21 +28,17 @@ void DelMethod(Table<Listeners>& table, std::string_view key, const AnyCallback&
   if (entry->second.empty()) table.erase(entry);
 }
 
-// The list is looked up again after every call, because a listener may change or drop it. One that removes an
-// earlier listener moves down itself; the walk goes on below it, so that it does not hear the event twice.
+// A listener may change the list while it runs, so the walk goes over the list as the emit found it and passes
+// over those that have been removed since. Those added meanwhile hear the next emit.
 void RunPass(const Table<Listeners>& table, std::string_view key, std::span<const std::any> arguments) {
-  auto entry = table.find(key);
+  const auto entry = table.find(key);
   if (entry == table.end()) return;
-  for (std::size_t i = entry->second.size(); i-- > 0;) {
-    if (i >= entry->second.size()) return;
-    const AnyCallback listener = entry->second[i];
-    if (listener.Parameters().size() != arguments.size()) continue;
+  const Listeners found = entry->second;
+  for (const AnyCallback& listener : found | std::views::reverse) {
+    const auto now = table.find(key);
+    if (now == table.end()) return;
+    if (listener.Parameters().size() != arguments.size() || std::ranges::count(now->second, listener) == 0) continue;
     listener(arguments);
-
-    entry = table.find(key);
-    if (entry == table.end()) return;
-    const auto place = std::ranges::find(entry->second, listener);
-    if (place != entry->second.end()) i = std::min<std::size_t>(i, place - entry->second.begin());
   }
 }
 

@@ -5,7 +5,7 @@
 //     anything else       its compact JSON text
 #pragma once
 
-#include "engine/core/fields.h"
+#include "engine/core/fields/fields.h"
 #include "engine/storage/prefs.h"
 
 namespace shelvora::PrefsOperator {

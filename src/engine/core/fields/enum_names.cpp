@@ -1,4 +1,4 @@
-#include "engine/core/enum_names.h"
+#include "engine/core/fields/enum_names.h"
 
 #include <algorithm>
 

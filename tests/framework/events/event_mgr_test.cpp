@@ -1,4 +1,4 @@
-#include "framework/event_mgr.h"
+#include "framework/events/event_mgr.h"
 
 #include <gmock/gmock.h>
 
@@ -72,6 +72,20 @@ TEST(EventMgr, SurvivesListenersThatChangeTheBusWhileItEmits) {
                }));
   EventMgr::Emit("shrink");
   EXPECT_EQ(ear.Take(), "sa");
+
+  // One that leaves and takes an earlier one with it must not let a later one hear the event twice.
+  const Action first = ear.Note('f');
+  Action leaving;
+  EventMgr::On("leave", first);
+  leaving = Unowned([&] {
+    ear.heard += 'l';
+    EventMgr::Off("leave", first);
+    EventMgr::Off("leave", leaving);
+  });
+  EventMgr::On("leave", leaving);
+  EventMgr::On("leave", ear.Note('z'));
+  EventMgr::Emit("leave");
+  EXPECT_EQ(ear.Take(), "zl");
 
   EventMgr::Once("again", ear.Note('o'));
   EventMgr::Once("again", Action([] { EventMgr::Emit("again"); }));

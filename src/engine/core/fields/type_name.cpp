@@ -1,4 +1,4 @@
-#include "engine/core/type_name.h"
+#include "engine/core/fields/type_name.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/json.h"
+#include "engine/core/fields/json.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
