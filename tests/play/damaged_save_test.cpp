@@ -134,5 +134,16 @@ TEST_F(DamagedSaveTest, WhatIsWonOnAFullDiskIsSavedOnceThereIsRoom) {
   EXPECT_GT(std::get<int>(Saved().at("Bag.money")), 700);
 }
 
+TEST_F(DamagedSaveTest, AFullDiskIsToldEvenWhereTheErrorStreamCannotBeWritten) {
+  {
+    const FullDisk full;
+    const FullErrorStream nowhere;
+    WinLevel();
+  }
+  EXPECT_THAT(Alerts(), ElementsAre(HasSubstr("cannot be saved")));
+  StepSeconds(2);
+  EXPECT_EQ(Saved().at("User.maxLv"), Prefs::Value(kLevel + 1));
+}
+
 }  // namespace
 }  // namespace shelvora

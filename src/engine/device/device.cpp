@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+
 #include "engine/core/log.h"
 #include "engine/scene/event.h"
 #include "engine/scene/scene.h"
@@ -33,7 +35,9 @@ void Device::OpenUrl(const std::string& url) {
 }
 
 void Device::Alert(const std::string& text) {
-  fmt::print(stderr, "{}\n", text);
+  // Only a copy: a stream that cannot be written, as on the full disk of which the alert may speak, must not keep
+  // the player from seeing it.
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   if (current) current->shell.ShowAlert(text);
 }
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "services/bridges/advertising_proxy.h"
 #include "services/bridges/appsflyer_sdk.h"
 #include "services/bridges/facebook_sdk.h"

@@ -1,12 +1,14 @@
 // Ways in which this process cannot write, for as long as they exist.
 #pragma once
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 namespace shelvora {
@@ -24,6 +26,26 @@ class FullDisk {
 
  private:
   rlimit _usual{};
+};
+
+/// Each write to the standard error stream fails, as that of a log file on a full disk does.
+class FullErrorStream {
+ public:
+  FullErrorStream() : _usual(dup(STDERR_FILENO)) {
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, STDERR_FILENO);
+    close(full);
+  }
+  ~FullErrorStream() {
+    std::fflush(stderr);
+    dup2(_usual, STDERR_FILENO);
+    close(_usual);
+  }
+  FullErrorStream(const FullErrorStream&) = delete;
+  FullErrorStream& operator=(const FullErrorStream&) = delete;
+
+ private:
+  int _usual;
 };
 
 /// Neither the folder nor its files can be written, not even by the superuser.
