@@ -143,8 +143,11 @@ float ClipPlayer::Advance(ClipState& state, float seconds) {
 }
 
 void ClipPlayer::CallMark(const ClipMark& mark) {
+  const auto handler = FindHandler(*Object(), mark.call);
+  if (!handler) return;
+  if (handler->call.Parameters().size() > 1) throw std::runtime_error(mark.call + " takes more than a mark's text");
   const std::any text[] = {mark.text};
-  if (const auto handler = FindHandler(*Object(), mark.call)) handler->call(text);
+  handler->call(text);
 }
 
 void ClipPlayer::BindTargets(const Clip& clip) {

@@ -13,11 +13,16 @@ using testing::HasSubstr;
 
 class MarkListener : public Component {
  public:
-  void Fields(FieldList& fields) override { ADD_HANDLER(fields, OnMark); }
+  void Fields(FieldList& fields) override {
+    ADD_HANDLER(fields, OnMark);
+    ADD_HANDLER(fields, OnPair);
+  }
   void OnMark(const std::string& text) {
     heard.push_back(text);
     reaction(text);
   }
+
+  void OnPair(const std::string& text, int count) { heard.push_back(text + std::to_string(count)); }
 
   std::vector<std::string> heard;
   Callback<void(const std::string&)> reaction;
@@ -125,6 +130,17 @@ TEST_F(ClipPlayerTest, ErrorsNameTheirCause) {
   EXPECT_THAT(ErrorOf([&] { player->Play("Wave"); }), HasSubstr("Wave"));
   hand->SetName("Foot");
   EXPECT_THAT(ErrorOf([&] { player->Play("Slide"); }), HasSubstr("Hand"));
+}
+
+TEST_F(ClipPlayerTest, AMarkWhoseHandlerWantsMoreThanItsTextIsAnError) {
+  assets.Write("Pairs.clip.json", R"({"length": 0.5, "marks": [{"time": 0.2, "call": "OnPair", "text": "two"}]})");
+  node->AddComponent<ClipPlayer>();
+  const Ref<ClipPlayer> pairs = node->GetComponents<ClipPlayer>().back();
+  pairs->States().push_back({.clip = Resources::Load<Clip>("Pairs")});
+  pairs->Play("Pairs");
+  Step(30);
+  EXPECT_THAT(Errors::Take(), ElementsAre(AllOf(HasSubstr("Guide"), HasSubstr("OnPair"))));
+  EXPECT_THAT(listener->heard, testing::Not(testing::Contains(HasSubstr("two"))));
 }
 
 }  // namespace

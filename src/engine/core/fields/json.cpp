@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace shelvora {
 namespace {
@@ -26,7 +27,12 @@ bool JsonIn::Bool() const {
 }
 
 std::int64_t JsonIn::Integer() const {
-  if (_value->is_number_integer() && Number() < 0x1p63) return _value->get<std::int64_t>();
+  if (_value->is_number_unsigned()) {
+    const auto number = _value->get<std::uint64_t>();
+    if (!std::in_range<std::int64_t>(number)) Fail("the number is out of range");
+    return static_cast<std::int64_t>(number);
+  }
+  if (_value->is_number_integer()) return _value->get<std::int64_t>();
   if (!IsNumber() || std::trunc(Number()) != Number() || std::abs(Number()) > 0x1p53) Fail("expected a whole number");
   return static_cast<std::int64_t>(Number());
 }

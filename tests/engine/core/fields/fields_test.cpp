@@ -39,5 +39,21 @@ TEST(Fields, NameThePlaceOfWhatCannotBeRead) {
   }
 }
 
+TEST(Fields, WholeNumbersReadBackOverTheirWholeRange) {
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+  for (const std::int64_t number : {kMost, kMost - 1, kLeast, std::int64_t{1} << 62, std::int64_t{-7}}) {
+    EXPECT_EQ(FromJson<std::int64_t>(ToJson(number)), number) << number;
+  }
+  EXPECT_EQ(FromJson<std::int64_t>("1e2"), 100);
+
+  const std::pair<const char*, const char*> faults[] = {
+      {"9223372036854775808", "the number is out of range"},
+      {"2.5", "expected a whole number"},
+      {"1e300", "expected a whole number"},
+  };
+  for (const auto& [text, message] : faults) EXPECT_EQ(ErrorOf([&] { FromJson<std::int64_t>(text); }), message);
+}
+
 }  // namespace
 }  // namespace shelvora
