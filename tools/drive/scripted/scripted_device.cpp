@@ -28,6 +28,7 @@ void ScriptedStore::Initialize(const std::vector<ProductDefinition>& products, S
     Device::Post(Unowned([listener, reason = *initializeFailure] { listener.initializeFailed(reason); }));
   } else {
     TableStore::Initialize(products, std::move(listener));
+    reopened = Books().unfinished;
   }
 }
 
@@ -36,7 +37,7 @@ void ScriptedStore::Confirm(const Product& product, Decision decided) {
   const auto settle = [this, decided, id = product.definition.id](bool pay) {
     if (!pay) return decided(std::nullopt);
     payments.push_back(id);
-    decided("scripted-" + std::to_string(requests.size()));
+    decided(TransactionId(Books().paid + 1));
   };
   switch (answer) {
     case StoreAnswer::Succeed:
