@@ -11,9 +11,11 @@
 #include <ctime>
 #include <iostream>
 
+#include "data/center/prefs_operator.h"
 #include "drive/scripted/temporary_folder.h"
 #include "engine/storage/prefs_database.h"
 #include "monkey/monkey.h"
+#include "services/purchases/iap_manager.h"
 
 namespace shelvora::drive {
 namespace {
@@ -39,9 +41,7 @@ Fingerprint FingerprintOf(const Prefs::Values& values) {
   return {std::hash<std::string>()(all), std::hash<std::string>()(holdings)};
 }
 
-Fingerprint ReadSave(const std::filesystem::path& folder) {
-  return FingerprintOf(PrefsDatabase(folder / "prefs.db").Read());
-}
+Prefs::Values ReadSave(const std::filesystem::path& folder) { return PrefsDatabase(folder / "prefs.db").Read(); }
 
 struct Frame {
   Fingerprint saved;
@@ -106,7 +106,7 @@ void Rehearse(DriverOptions options, int frames, Record& record) {
   const TemporaryFolder copy;
   std::filesystem::copy(options.dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
   options.dataFolder = copy.Path();
-  record.frames[0] = {ReadSave(copy.Path())};
+  record.frames[0] = {FingerprintOf(ReadSave(copy.Path()))};
   PlayUntilKilled([&] {
     steady_clock::time_point start = steady_clock::now();
     int flushes = 0;
@@ -161,6 +161,26 @@ void Judge(const Fingerprint& save, const Record& record, KillTally& tally) {
   tally.afterCommit += save.all != before.all;
 }
 
+/// The store numbers its purchases, so those of the last run are those after the number that it had paid before.
+void JudgePurchases(const Prefs::Values& save, const std::filesystem::path& folder, int paidBefore, KillTally& tally) {
+  const auto stored = save.find(IAPManager::kDeliveredKey);
+  const std::string* text = stored == save.end() ? nullptr : std::get_if<std::string>(&stored->second);
+  const auto delivered =
+      PrefsOperator::ParseObject<std::vector<std::string>>(text ? *text : "").value_or(std::vector<std::string>());
+  const host::TableStore::Ledger ledger = host::TableStore::ReadLedger(folder);
+  // The save lists only the latest deliveries.
+  const int oldestListed = ledger.paid - static_cast<int>(IAPManager::kDeliveredKept) + 1;
+  for (int number = std::max(paidBefore + 1, oldestListed); number <= ledger.paid; ++number) {
+    const std::string id = ScriptedStore::TransactionId(number);
+    const bool open = std::ranges::count(ledger.unfinished, id, &host::UnfinishedPurchase::transactionId) > 0;
+    if (!open && std::ranges::count(delivered, id) == 0) {
+      throw std::runtime_error(
+          fmt::format("kill {}: {} is paid for, and its goods are neither saved nor still due", tally.kills, id));
+    }
+    tally.leftOpen += open;
+  }
+}
+
 }  // namespace
 
 KillTally KillRepeatedly(DriverOptions options, int kills, int framesPerRun) {
@@ -173,8 +193,11 @@ KillTally KillRepeatedly(DriverOptions options, int kills, int framesPerRun) {
     options.now += minutes(random.Range(1, 600));
     Rehearse(options, frames + kSpareFrames, *record);
     const int target = ChooseFrame(*record, frames, random);
+    const int paidBefore = host::TableStore::ReadLedger(options.dataFolder).paid;
     KillInFrame(options, target, random.Range(0.f, 1.f), *record);
-    Judge(ReadSave(options.dataFolder), *record, tally);
+    const Prefs::Values save = ReadSave(options.dataFolder);
+    Judge(FingerprintOf(save), *record, tally);
+    JudgePurchases(save, options.dataFolder, paidBefore, tally);
   }
   return tally;
 }
