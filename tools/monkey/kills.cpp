@@ -10,6 +10,7 @@
 #include <csignal>
 #include <ctime>
 #include <iostream>
+#include <span>
 
 #include "data/center/prefs_operator.h"
 #include "drive/scripted/temporary_folder.h"
@@ -43,11 +44,17 @@ Fingerprint FingerprintOf(const Prefs::Values& values) {
 
 Prefs::Values ReadSave(const std::filesystem::path& folder) { return PrefsDatabase(folder / "prefs.db").Read(); }
 
+/// How many deliveries of purchases in one frame the rehearsal tells apart.
+constexpr int kMostDeliveries = 4;
+
 struct Frame {
   Fingerprint saved;
   nanoseconds length{0};
   bool purchases = false;
   bool flushes = false;
+  /// The save as each delivery of a purchase has flushed it, on the way through the frame.
+  std::array<Fingerprint, kMostDeliveries> delivered{};
+  int deliveries = 0;
 };
 
 /// Shared with the child processes. Frame 0 stands for the save before the run.
@@ -93,8 +100,10 @@ void PlayUntilKilled(const std::function<void()>& play) {
 }
 
 /// Calls `finished` with the number of each frame, from 1 on, until that ends the process.
-void Play(const DriverOptions& options, const std::function<void(int, const Audit&)>& finished) {
+void Play(const DriverOptions& options, const std::function<void(int, const Audit&)>& finished,
+          Action afterTaking = {}) {
   Driver driver(options);
+  driver.Device().store.afterTaking = std::move(afterTaking);
   if (!driver.Device().shell.alerts.empty()) throw std::runtime_error(driver.Device().shell.alerts.front());
   Monkey monkey(driver, options.seed);
   int frame = 0;
@@ -106,18 +115,29 @@ void Rehearse(DriverOptions options, int frames, Record& record) {
   const TemporaryFolder copy;
   std::filesystem::copy(options.dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
   options.dataFolder = copy.Path();
+  record.frames.fill({});
   record.frames[0] = {FingerprintOf(ReadSave(copy.Path()))};
   PlayUntilKilled([&] {
     steady_clock::time_point start = steady_clock::now();
     int flushes = 0;
-    Play(options, [&](int frame, const Audit& audit) {
-      record.frames.at(frame) = {.length = steady_clock::now() - start,
-                                 .purchases = audit.SawPurchase(),
-                                 .flushes = std::exchange(flushes, Prefs::FlushCount()) != Prefs::FlushCount()};
-      record.frames[frame].saved = FingerprintOf(Prefs::All());
-      if (frame == frames) raise(SIGKILL);
-      start = steady_clock::now();
+    int running = 1;
+    const auto noteDelivery = Unowned([&] {
+      Frame& frame = record.frames.at(running);
+      if (frame.deliveries < kMostDeliveries) frame.delivered.at(frame.deliveries++) = FingerprintOf(Prefs::All());
     });
+    Play(
+        options,
+        [&](int frame, const Audit& audit) {
+          Frame& done = record.frames.at(frame);
+          done.length = steady_clock::now() - start;
+          done.purchases = audit.SawPurchase();
+          done.flushes = std::exchange(flushes, Prefs::FlushCount()) != Prefs::FlushCount();
+          done.saved = FingerprintOf(Prefs::All());
+          if (frame == frames) raise(SIGKILL);
+          running = frame + 1;
+          start = steady_clock::now();
+        },
+        noteDelivery);
   });
 }
 
@@ -150,9 +170,12 @@ void KillInFrame(const DriverOptions& options, int target, float share, Record& 
 void Judge(const Fingerprint& save, const Record& record, KillTally& tally) {
   const Fingerprint& before = record.frames[record.finished].saved;
   const Frame& interrupted = record.frames[record.finished + 1];
-  // A flush saves in the middle of a frame, but never between a price and its goods.
+  // A flush saves in the middle of a frame, but never between a price and its goods. A delivery flushes all that
+  // its frame has written so far, which at the start may be much, and a later flush in the frame may follow it.
   const auto part = interrupted.flushes ? &Fingerprint::holdings : &Fingerprint::all;
-  if (save.*part != before.*part && save.*part != interrupted.saved.*part) {
+  const auto delivered = std::span(interrupted.delivered).first(interrupted.deliveries);
+  const bool asDelivered = std::ranges::count(delivered, save.*part, part) > 0;
+  if (!asDelivered && save.*part != before.*part && save.*part != interrupted.saved.*part) {
     throw std::runtime_error(
         fmt::format("kill {}: the save is neither that of frame {} nor of the next", tally.kills + 1, record.finished));
   }

@@ -27,6 +27,13 @@ void ScriptedStore::Initialize(const std::vector<ProductDefinition>& products, S
   if (initializeFailure) {
     Device::Post(Unowned([listener, reason = *initializeFailure] { listener.initializeFailed(reason); }));
   } else {
+    if (const auto take = listener.purchased) {
+      // The game's own identity, so that the store still sees when the game is gone.
+      listener.purchased = {take.Identity(), [this, take](const Product& product) {
+                              take(product);
+                              afterTaking();
+                            }};
+    }
     TableStore::Initialize(products, std::move(listener));
     reopened = Books().unfinished;
   }

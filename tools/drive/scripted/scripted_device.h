@@ -57,6 +57,8 @@ class ScriptedStore : public host::TableStore {
   std::vector<std::string> payments;
   /// The purchases that an earlier run left open, and that Initialize hands over again.
   std::vector<host::UnfinishedPurchase> reopened;
+  /// Called each time the game returns from taking a purchase, when it has saved the goods.
+  Action afterTaking;
 
  private:
   void Confirm(const Product& product, Decision decided) override;
