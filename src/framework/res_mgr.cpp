@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/ui/image.h"
 #include "toolkit/util/m_util.h"
@@ -11,6 +12,13 @@ namespace shelvora {
 namespace {
 
 std::map<std::string, Asset<SpriteAtlas>> atlases;
+
+struct LifetimeHash {
+  std::size_t operator()(const Lifetime& life) const { return life.Hash(); }
+};
+/// The sprite loads that are still to set an image, by image: only the one asked for last may.
+std::unordered_map<Lifetime, std::uint64_t, LifetimeHash> latestSpriteRequests;
+std::uint64_t lastSpriteRequest = 0;
 
 std::optional<std::filesystem::path> FindLocalCopy(const std::string& fileName) {
   const std::filesystem::path file = MUtil::File::GetPersistentPath(fileName);
@@ -59,7 +67,12 @@ Asset<Sprite> ResMgr::LoadAtlasSprite(const std::string& spriteAtlasPath, const 
 void ResMgr::DeleteAtlas(const std::string& spriteAtlasPath) { atlases.erase(spriteAtlasPath); }
 
 void ResMgr::LoadAssetSpriteAsync(Ref<Image> self, const std::string& sFile, Callback<void(bool)> callback) {
-  const auto deliver = [self, callback](Asset<Sprite> sprite) {
+  const std::uint64_t request = ++lastSpriteRequest;
+  latestSpriteRequests[self.Life()] = request;
+  const auto deliver = [self, request, callback](Asset<Sprite> sprite) {
+    const auto latest = latestSpriteRequests.find(self.Life());
+    if (latest == latestSpriteRequests.end() || latest->second != request) return;  // a newer request has the image
+    latestSpriteRequests.erase(latest);
     if (sprite && self) self->SetSprite(sprite);
     callback(sprite != nullptr);
   };

@@ -76,7 +76,8 @@ void DeleteAtlas(const std::string& spriteAtlasPath);
 
 // Through the asset loader, whose assets may have to be downloaded. What its cache holds arrives at once.
 
-/// Sets the image's sprite when it arrives, and tells `callback` whether it did.
+/// Sets the image's sprite when it arrives, and tells `callback` whether it did. Only the image's latest request
+/// counts: one made before it sets nothing and calls nothing, whenever it arrives.
 void LoadAssetSpriteAsync(Ref<Image> self, const std::string& sFile, Callback<void(bool)> callback = {});
 
 template <class T>

@@ -1,10 +1,14 @@
 #include "framework/res_mgr.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/application.h"
 #include "engine/ui/image.h"
 #include "framework/base_behaviour.h"
 #include "framework/data_base.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/loopback_server.h"
+#include "support/engine/zip_bytes.h"
 
 namespace shelvora {
 namespace {
@@ -29,17 +33,75 @@ TEST_F(ResourceLoading, AGoodLocalCopyOfThisVersionWinsOverThePackagedTable) {
 }
 
 TEST_F(ResourceLoading, ASpriteArrivesLaterAndThenAtOnceFromTheCache) {
-  const Ref<Image> image = Spawn(R"({"size": [9, 9], "Image": {}})")->GetComponent<Image>();
+  const auto spawnImage = [this] { return Spawn(R"({"size": [9, 9], "Image": {}})")->GetComponent<Image>(); };
+  const Ref<Image> image = spawnImage();
+  const Ref<Image> other = spawnImage();
   std::vector<bool> answers;
   const auto note = Unowned([&](bool loaded) { answers.push_back(loaded); });
   ResMgr::LoadAssetSpriteAsync(image, "Props/Prop0", note);
-  ResMgr::LoadAssetSpriteAsync(image, "Props/Nothing", note);
+  ResMgr::LoadAssetSpriteAsync(other, "Props/Nothing", note);
   EXPECT_FALSE(image->GetSprite());
 
   Step(2);
   EXPECT_TRUE(image->GetSprite());
+  EXPECT_FALSE(other->GetSprite());
   ResMgr::LoadAssetSpriteAsync(image, "Props/Prop0", note);
   EXPECT_THAT(answers, testing::ElementsAre(true, false, true));
+}
+
+/// A download takes some frames, a packaged picture one, and a cached one none: "Props/Prop1" is cached.
+class SpriteRequests : public EngineTest {
+ protected:
+  SpriteRequests() {
+    server.Serve("/Far", ZipBytes({{"Far/Art.svg", R"(<svg width="8" height="4"></svg>)"}}));
+    assets.Write("Catalog.json", fmt::format(R"({{"bundles": [{{"name": "Far", "address": "{}", "size": 50,
+        "assets": ["Far/Art"]}}]}})",
+                                             server.Url("/Far")));
+  }
+
+  /// Asks for each picture in turn, and waits until all have arrived.
+  void Request(const std::vector<std::string>& paths) {
+    int arrived = 0;
+    for (const std::string& path : paths) {
+      ResMgr::LoadAssetSpriteAsync(
+          image, path, Unowned([this, path](bool loaded) { answers.push_back(fmt::format("{} {}", path, loaded)); }));
+      AssetLoader::LoadAsync<Sprite>(path, Unowned([&](const Asset<Sprite>&) { ++arrived; }));
+    }
+    PumpUntil([&] { return arrived == static_cast<int>(paths.size()); }, [this] { Step(); });
+    Step();
+  }
+
+  LoopbackServer server;
+  Ref<Image> image = Spawn(R"({"size": [9, 9], "Image": {}})")->GetComponent<Image>();
+  std::vector<std::string> answers;
+};
+
+TEST_F(SpriteRequests, TheLatestWinsHoweverTheyArrive) {
+  // A cached picture arrives before the next request is made, and so counts.
+  const struct {
+    std::vector<std::string> paths;
+    const char* shown;
+    std::vector<std::string> answers;
+  } cases[] = {{{"Far/Art", "Props/Prop0"}, "Props/Prop0", {"Props/Prop0 true"}},
+               {{"Props/Prop0", "Props/Prop1"}, "Props/Prop1", {"Props/Prop1 true"}},
+               {{"Far/Art", "Props/Prop0", "Props/Prop1"}, "Props/Prop1", {"Props/Prop1 true"}},
+               {{"Props/Prop1", "Far/Art"}, "Far/Art", {"Props/Prop1 true", "Far/Art true"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(c.paths, " then ")));
+    image->SetSprite(nullptr);
+    answers.clear();
+    AssetLoader::ClearCache();
+    AssetLoader::Load<Sprite>("Props/Prop1");
+    Request(c.paths);
+    EXPECT_EQ(image->GetSprite(), AssetLoader::Cached<Sprite>(c.shown));
+    EXPECT_EQ(answers, c.answers);
+  }
+}
+
+TEST_F(SpriteRequests, AMissingLatestPictureLetsNoEarlierOneIn) {
+  Request({"Props/Prop0", "Props/Nothing"});
+  EXPECT_FALSE(image->GetSprite());
+  EXPECT_THAT(answers, testing::ElementsAre("Props/Nothing false"));
 }
 
 struct Tag : BaseBehaviour<DataBase, Tag> {

@@ -102,7 +102,7 @@ TEST_F(StandIns, TheStoreSellsAtTheTablesPriceUnderFreshTransactionIds) {
   assets.Write("Json/cfgStores.json", R"([{"id": "gold|apple.gold", "price": "$1.99", "usd": 1.99}])");
   std::vector<std::string> transactions;
   std::vector<PurchaseFailure> failures;
-  DesktopStore store(cards);
+  DesktopStore store(cards, data.Path());
   store.Initialize(
       {{.id = "gold"}, {.id = "unlisted"}},
       {.purchased = Unowned([&](const Product& product) { transactions.push_back(product.transactionId); }),
@@ -119,6 +119,7 @@ TEST_F(StandIns, TheStoreSellsAtTheTablesPriceUnderFreshTransactionIds) {
 
   ASSERT_EQ(transactions.size(), 2u);
   EXPECT_NE(transactions[0], transactions[1]);
+  EXPECT_EQ(TableStore::ReadLedger(data.Path()).paid, 2);
   EXPECT_THAT(failures, ElementsAre(PurchaseFailure::UserCancelled, PurchaseFailure::ProductUnavailable));
 }
 

@@ -1,9 +1,11 @@
 // The short forms of what shelvora-monkey does at length.
 #include "monkey/monkey.h"
 
+#include "data/config/config_manager.h"
 #include "data/records/db.h"
 #include "monkey/kills.h"
 #include "monkey/recovery.h"
+#include "services/purchases/iap_manager.h"
 #include "support/play/play_test.h"
 
 namespace shelvora {
@@ -42,6 +44,25 @@ TEST_F(MonkeyTest, TheAuditNoticesWrongDealings) {
     const int before = DB::Bag().Modify(c.item, c.amount, c.place);
     EXPECT_THAT([&] { audit.CheckFrame(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.fault)));
     DB::Bag().SetProp(c.item, before);
+  }
+}
+
+TEST_F(MonkeyTest, TheAuditOwesTheGoldOfAReopenedPurchaseUnlessItWasDelivered) {
+  Start();
+  WaitForScene("MainScene");
+  const auto hasGold = [](const cfgStores& row) { return row.item.starts_with("0,"); };
+  const std::string product = IAPManager::ProductId(std::ranges::find_if(ConfigManager::cfgStores, hasGold)->id);
+  for (const bool delivered : {false, true}) {
+    drive::Audit audit(Game());
+    Prefs::SetString(IAPManager::kDeliveredKey, delivered ? R"(["reopened"])" : "[]");
+    Phone().store.reopened = {{product, "reopened"}};
+    audit.CheckFrame();
+    if (delivered) {
+      EXPECT_NO_THROW(audit.CheckFrame());
+    } else {
+      EXPECT_THAT([&] { audit.CheckFrame(); },
+                  testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not granted")));
+    }
   }
 }
 

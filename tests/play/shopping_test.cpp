@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/records/db.h"
+#include "host/phone/table_store.h"
 #include "meta/gifts/gift_buttons_box.h"
 #include "support/play/play_test.h"
 
@@ -93,6 +94,67 @@ TEST_F(ShoppingTest, AStoreProductIsGrantedOnceAndOutlivesACrash) {
   StartAtLevel(7);
   EXPECT_EQ(DB::Bag().Money(), 1200);
   EXPECT_TRUE(DB::User().PaidUser());
+}
+
+TEST_F(ShoppingTest, APurchasePaidJustBeforeAKillComesOnceAtTheNextStart) {
+  EarlierRun(
+      [&] {
+        StartAtLevel(7);
+        Click("StoreButton");
+        StepSeconds(1);
+        Phone().store.answer = drive::StoreAnswer::Hold;
+        const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
+        Game().Tap(goodieBag);
+        Game().Tap(goodieBag);
+        ASSERT_EQ(Phone().store.requests.size(), 1u);
+        Phone().store.Settle(true);
+      },
+      Ending::Killed);
+  EarlierRun([&] {
+    StartAtLevel(7);
+    WaitForDialog("RewardUnifyDialog");
+    ClaimReward();
+    EXPECT_EQ(DB::Bag().Money(), 1200);
+    EXPECT_THAT(Reported("Shopping_Commodity_Reward"), ElementsAre("small_bundle"));
+  });
+  StartAtLevel(7);
+  StepSeconds(1);
+  EXPECT_EQ(DB::Bag().Money(), 1200);
+  EXPECT_EQ(DB::Track().BuyNum(), 1);
+  EXPECT_FALSE(HasDialog("RewardUnifyDialog"));
+  EXPECT_THAT(host::TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
+}
+
+TEST_F(ShoppingTest, APurchaseHandedOverAgainAfterItsGoodsWereSavedGivesNothingMore) {
+  EarlierRun(
+      [&] {
+        StartAtLevel(7);
+        Click("StoreButton");
+        StepSeconds(1);
+        const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
+        Game().Tap(goodieBag);
+        Game().Tap(goodieBag);
+        WaitForDialog("RewardUnifyDialog");
+        // As a kill would leave it between the save of the goods and the store's hearing of it.
+        const host::TableStore::Ledger open{
+            .paid = 1, .unfinished = {{Phone().store.payments.at(0), drive::ScriptedStore::TransactionId(1)}}};
+        data.Write("purchases.json", ToJson(open));
+      },
+      Ending::Killed);
+  StartAtLevel(7);
+  StepSeconds(1);
+  EXPECT_EQ(DB::Bag().Money(), 1200);
+  EXPECT_EQ(DB::Track().BuyNum(), 1);
+  EXPECT_FALSE(HasDialog("RewardUnifyDialog"));
+  EXPECT_THAT(host::TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
+
+  Click("StoreButton");
+  StepSeconds(1);
+  const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
+  Game().Tap(goodieBag);
+  Game().Tap(goodieBag);
+  ClaimReward();
+  EXPECT_EQ(DB::Bag().Money(), 2400);
 }
 
 TEST_F(ShoppingTest, AdRemovalLeavesTheListOnceBought) {

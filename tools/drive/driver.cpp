@@ -43,6 +43,7 @@ struct Driver::Display {
 Driver::Driver(const DriverOptions& options)
     : _options(options),
       _clock(options.now),
+      _device(options.dataFolder),
       _engine({.clock = _clock,
                .device = _device.Services(),
                .seed = options.seed,

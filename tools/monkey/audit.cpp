@@ -97,11 +97,17 @@ void Audit::CheckGoldSpent(const std::vector<Change>& changes) {
   Require(gotItem || gotRevive, "gold is taken without goods for", price->place);
 }
 
-// The store's answer reaches the game in the frame after the payment, or in the same if it was paid between frames.
+// The store's answer reaches the game in the frame after the payment, or in the same if it was paid between frames;
+// one that it gives again, in the frame after the store has started.
 void Audit::CheckPayments(const std::vector<Change>& changes) {
   const int due = _goldOwed;
-  const std::vector<std::string>& payments = _driver.Device().store.payments;
-  for (; _paymentsSeen < payments.size(); ++_paymentsSeen) _goldOwed += GoldIn(payments[_paymentsSeen]);
+  const ScriptedStore& store = _driver.Device().store;
+  for (; _paymentsSeen < store.payments.size(); ++_paymentsSeen) _goldOwed += GoldIn(store.payments[_paymentsSeen]);
+  // What an earlier run paid for and left open comes at the start, unless its goods were saved before.
+  for (; _reopenedSeen < store.reopened.size(); ++_reopenedSeen) {
+    const host::UnfinishedPurchase& open = store.reopened[_reopenedSeen];
+    if (!IAPManager::IsDelivered(open.transactionId)) _goldOwed += GoldIn(open.productId);
+  }
 
   int granted = 0;
   for (const Change& change : changes) {

@@ -39,6 +39,7 @@ class Audit : public Owner {
   std::map<std::string, int> _dealings;
   bool _sawPurchase = false;
   std::size_t _paymentsSeen = 0;
+  std::size_t _reopenedSeen = 0;
   int _goldOwed = 0;
   int _videoGrants = 0;
   bool _wasWon = false;

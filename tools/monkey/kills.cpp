@@ -10,10 +10,13 @@
 #include <csignal>
 #include <ctime>
 #include <iostream>
+#include <span>
 
+#include "data/center/storage/prefs_operator.h"
 #include "drive/scripted/temporary_folder.h"
 #include "engine/storage/prefs_database.h"
 #include "monkey/monkey.h"
+#include "services/purchases/iap_manager.h"
 
 namespace shelvora::drive {
 namespace {
@@ -39,15 +42,19 @@ Fingerprint FingerprintOf(const Prefs::Values& values) {
   return {std::hash<std::string>()(all), std::hash<std::string>()(holdings)};
 }
 
-Fingerprint ReadSave(const std::filesystem::path& folder) {
-  return FingerprintOf(PrefsDatabase(folder / "prefs.db").Read());
-}
+Prefs::Values ReadSave(const std::filesystem::path& folder) { return PrefsDatabase(folder / "prefs.db").Read(); }
+
+/// How many deliveries of purchases in one frame the rehearsal tells apart.
+constexpr int kMostDeliveries = 4;
 
 struct Frame {
   Fingerprint saved;
   nanoseconds length{0};
   bool purchases = false;
   bool flushes = false;
+  /// The save as each delivery of a purchase has flushed it, on the way through the frame.
+  std::array<Fingerprint, kMostDeliveries> delivered{};
+  int deliveries = 0;
 };
 
 /// Shared with the child processes. Frame 0 stands for the save before the run.
@@ -93,8 +100,10 @@ void PlayUntilKilled(const std::function<void()>& play) {
 }
 
 /// Calls `finished` with the number of each frame, from 1 on, until that ends the process.
-void Play(const DriverOptions& options, const std::function<void(int, const Audit&)>& finished) {
+void Play(const DriverOptions& options, const std::function<void(int, const Audit&)>& finished,
+          Action afterTaking = {}) {
   Driver driver(options);
+  driver.Device().store.afterTaking = std::move(afterTaking);
   if (!driver.Device().shell.alerts.empty()) throw std::runtime_error(driver.Device().shell.alerts.front());
   Monkey monkey(driver, options.seed);
   int frame = 0;
@@ -106,18 +115,29 @@ void Rehearse(DriverOptions options, int frames, Record& record) {
   const TemporaryFolder copy;
   std::filesystem::copy(options.dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
   options.dataFolder = copy.Path();
-  record.frames[0] = {ReadSave(copy.Path())};
+  record.frames.fill({});
+  record.frames[0] = {FingerprintOf(ReadSave(copy.Path()))};
   PlayUntilKilled([&] {
     steady_clock::time_point start = steady_clock::now();
     int flushes = 0;
-    Play(options, [&](int frame, const Audit& audit) {
-      record.frames.at(frame) = {.length = steady_clock::now() - start,
-                                 .purchases = audit.SawPurchase(),
-                                 .flushes = std::exchange(flushes, Prefs::FlushCount()) != Prefs::FlushCount()};
-      record.frames[frame].saved = FingerprintOf(Prefs::All());
-      if (frame == frames) raise(SIGKILL);
-      start = steady_clock::now();
+    int running = 1;
+    const auto noteDelivery = Unowned([&] {
+      Frame& frame = record.frames.at(running);
+      if (frame.deliveries < kMostDeliveries) frame.delivered.at(frame.deliveries++) = FingerprintOf(Prefs::All());
     });
+    Play(
+        options,
+        [&](int frame, const Audit& audit) {
+          Frame& done = record.frames.at(frame);
+          done.length = steady_clock::now() - start;
+          done.purchases = audit.SawPurchase();
+          done.flushes = std::exchange(flushes, Prefs::FlushCount()) != Prefs::FlushCount();
+          done.saved = FingerprintOf(Prefs::All());
+          if (frame == frames) raise(SIGKILL);
+          running = frame + 1;
+          start = steady_clock::now();
+        },
+        noteDelivery);
   });
 }
 
@@ -150,15 +170,38 @@ void KillInFrame(const DriverOptions& options, int target, float share, Record& 
 void Judge(const Fingerprint& save, const Record& record, KillTally& tally) {
   const Fingerprint& before = record.frames[record.finished].saved;
   const Frame& interrupted = record.frames[record.finished + 1];
-  // A flush saves in the middle of a frame, but never between a price and its goods.
+  // A flush saves in the middle of a frame, but never between a price and its goods. A delivery flushes all that
+  // its frame has written so far, which at the start may be much, and a later flush in the frame may follow it.
   const auto part = interrupted.flushes ? &Fingerprint::holdings : &Fingerprint::all;
-  if (save.*part != before.*part && save.*part != interrupted.saved.*part) {
+  const auto delivered = std::span(interrupted.delivered).first(interrupted.deliveries);
+  const bool asDelivered = std::ranges::count(delivered, save.*part, part) > 0;
+  if (!asDelivered && save.*part != before.*part && save.*part != interrupted.saved.*part) {
     throw std::runtime_error(
         fmt::format("kill {}: the save is neither that of frame {} nor of the next", tally.kills + 1, record.finished));
   }
   ++tally.kills;
   tally.inPurchases += interrupted.purchases;
   tally.afterCommit += save.all != before.all;
+}
+
+/// The store numbers its purchases, so those of the last run are those after the number that it had paid before.
+void JudgePurchases(const Prefs::Values& save, const std::filesystem::path& folder, int paidBefore, KillTally& tally) {
+  const auto stored = save.find(IAPManager::kDeliveredKey);
+  const std::string* text = stored == save.end() ? nullptr : std::get_if<std::string>(&stored->second);
+  const auto delivered =
+      PrefsOperator::ParseObject<std::vector<std::string>>(text ? *text : "").value_or(std::vector<std::string>());
+  const host::TableStore::Ledger ledger = host::TableStore::ReadLedger(folder);
+  // The save lists only the latest deliveries.
+  const int oldestListed = ledger.paid - static_cast<int>(IAPManager::kDeliveredKept) + 1;
+  for (int number = std::max(paidBefore + 1, oldestListed); number <= ledger.paid; ++number) {
+    const std::string id = ScriptedStore::TransactionId(number);
+    const bool open = std::ranges::count(ledger.unfinished, id, &host::UnfinishedPurchase::transactionId) > 0;
+    if (!open && std::ranges::count(delivered, id) == 0) {
+      throw std::runtime_error(
+          fmt::format("kill {}: {} is paid for, and its goods are neither saved nor still due", tally.kills, id));
+    }
+    tally.leftOpen += open;
+  }
 }
 
 }  // namespace
@@ -173,8 +216,11 @@ KillTally KillRepeatedly(DriverOptions options, int kills, int framesPerRun) {
     options.now += minutes(random.Range(1, 600));
     Rehearse(options, frames + kSpareFrames, *record);
     const int target = ChooseFrame(*record, frames, random);
+    const int paidBefore = host::TableStore::ReadLedger(options.dataFolder).paid;
     KillInFrame(options, target, random.Range(0.f, 1.f), *record);
-    Judge(ReadSave(options.dataFolder), *record, tally);
+    const Prefs::Values save = ReadSave(options.dataFolder);
+    Judge(FingerprintOf(save), *record, tally);
+    JudgePurchases(save, options.dataFolder, paidBefore, tally);
   }
   return tally;
 }

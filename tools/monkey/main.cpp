@@ -36,8 +36,8 @@ void Kill(const DriverOptions& options, int kills) {
   const KillTally tally = KillRepeatedly(options, kills, kFramesPerKill);
   Driver driver(options);
   ReachAndWinLevel(driver);
-  fmt::print("seed {}: {} kills, {} in a purchase, {} after the frame's commit\n", options.seed, tally.kills,
-             tally.inPurchases, tally.afterCommit);
+  fmt::print("seed {}: {} kills, {} in a purchase, {} after the frame's commit, {} with a purchase left to deliver\n",
+             options.seed, tally.kills, tally.inPurchases, tally.afterCommit, tally.leftOpen);
 }
 
 void Run(const std::vector<std::string_view>& arguments) {

@@ -28,7 +28,8 @@ class DesktopSdks : public SdkBridge {
 /// Asks with a sheet.
 class DesktopStore : public TableStore {
  public:
-  explicit DesktopStore(CardLayer& cards) : _cards(cards) {}
+  /// What is paid for and not yet delivered is kept in the data folder.
+  DesktopStore(CardLayer& cards, const std::filesystem::path& dataFolder) : TableStore(dataFolder), _cards(cards) {}
 
  private:
   void Confirm(const Product& product, Decision decided) override;
@@ -52,14 +53,14 @@ class DesktopShell : public Shell, public Owner {
 
 struct DesktopDevice {
   DesktopDevice(const std::filesystem::path& dataFolder, Action raiseWindow)
-      : journal(dataFolder), notifier(journal, std::move(raiseWindow)) {}
+      : journal(dataFolder), store(cards, dataFolder), notifier(journal, std::move(raiseWindow)) {}
 
   DeviceServices Services() { return {sdks, store, notifier, rumble, gyroscope, keyring, shell}; }
 
   Journal journal;
   CardLayer cards;
   DesktopSdks sdks{cards, journal};
-  DesktopStore store{cards};
+  DesktopStore store;
   Notifier notifier;
   Rumble rumble;
   Gyroscope gyroscope;

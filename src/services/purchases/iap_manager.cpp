@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/center/storage/prefs_operator.h"
 #include "data/config/rows.h"
 #include "engine/core/log.h"
@@ -30,9 +32,26 @@ void ReportToAttribution(const Product& product) {
                                       {Name::CONTENT_ID, product.definition.id}});
 }
 
+std::vector<std::string> DeliveredTransactions() {
+  return PrefsOperator::GetObject<std::vector<std::string>>(IAPManager::kDeliveredKey)
+      .value_or(std::vector<std::string>());
+}
+
+/// Written before the goods, it reaches the disk in the same commit as they do.
+void NoteDelivered(const std::string& transactionId) {
+  std::vector<std::string> delivered = DeliveredTransactions();
+  delivered.push_back(transactionId);
+  if (delivered.size() > IAPManager::kDeliveredKept) delivered.erase(delivered.begin());
+  PrefsOperator::SetObject(IAPManager::kDeliveredKey, delivered);
+}
+
 }  // namespace
 
 std::string IAPManager::ProductId(std::string_view id) { return std::string(id.substr(0, id.find('|'))); }
+
+bool IAPManager::IsDelivered(const std::string& transactionId) {
+  return std::ranges::count(DeliveredTransactions(), transactionId) > 0;
+}
 
 void IAPManager::Init(const std::vector<ProductInfo>& infos) {
   std::vector<ProductDefinition> products;
@@ -66,8 +85,13 @@ void IAPManager::OnInitializeFailed(StoreFailure reason) { OnInitCallback(false,
 void IAPManager::ProcessPurchase(const Product& product) {
   // Without a transaction nothing was paid, whatever the store calls it.
   if (!HasTransaction(product)) return OnBuyCallback(false, product, "NoTransaction");
+  // The goods were saved, but the game ended before the store heard of it, so the store hands them over again.
+  if (IsDelivered(product.transactionId)) {
+    return Log::Info(fmt::format("transaction {} is delivered already", product.transactionId));
+  }
 
   ReportToAttribution(product);
+  NoteDelivered(product.transactionId);
   // Returning completes the purchase, so the goods reach the disk first, even if a listener has failed.
   Errors::Guard("purchase", [&] { OnBuyCallback(true, product, ""); });
   PrefsOperator::Save();

@@ -16,8 +16,14 @@ struct ProductInfo {
 
 class IAPManager : public RootSingleton<IAPManager> {
  public:
+  /// Holds the ids of the transactions delivered last, as a JSON list, oldest first.
+  static constexpr const char* kDeliveredKey = "IAP.deliveredTransactions";
+  static constexpr std::size_t kDeliveredKept = 20;
+
   /// The part of a store row's id that this device's store knows: all before the first "|".
   static std::string ProductId(std::string_view id);
+  /// Whether the goods of this transaction are saved.
+  static bool IsDelivered(const std::string& transactionId);
 
   /// Registers the products. OnInitCallback hears the store's answer in a later frame.
   void Init(const std::vector<ProductInfo>& infos);
@@ -27,7 +33,8 @@ class IAPManager : public RootSingleton<IAPManager> {
 
   Callback<void(bool isSuccess, const std::vector<Product>& products, const std::string& error)> OnInitCallback;
   Action OnInitSuccEndCall;
-  /// What this stores on a success is on the disk before the store counts the purchase as delivered.
+  /// What this stores on a success is on the disk before the store counts the purchase as delivered. A transaction
+  /// that the store hands over again after its goods were saved, as it may after a kill, does not come here.
   Callback<void(bool isSuccess, const Product& product, const std::string& error)> OnBuyCallback;
 
  private:

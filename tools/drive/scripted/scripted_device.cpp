@@ -27,7 +27,15 @@ void ScriptedStore::Initialize(const std::vector<ProductDefinition>& products, S
   if (initializeFailure) {
     Device::Post(Unowned([listener, reason = *initializeFailure] { listener.initializeFailed(reason); }));
   } else {
+    if (const auto take = listener.purchased) {
+      // The game's own identity, so that the store still sees when the game is gone.
+      listener.purchased = {take.Identity(), [this, take](const Product& product) {
+                              take(product);
+                              afterTaking();
+                            }};
+    }
     TableStore::Initialize(products, std::move(listener));
+    reopened = Books().unfinished;
   }
 }
 
@@ -36,7 +44,7 @@ void ScriptedStore::Confirm(const Product& product, Decision decided) {
   const auto settle = [this, decided, id = product.definition.id](bool pay) {
     if (!pay) return decided(std::nullopt);
     payments.push_back(id);
-    decided("scripted-" + std::to_string(requests.size()));
+    decided(TransactionId(Books().paid + 1));
   };
   switch (answer) {
     case StoreAnswer::Succeed:

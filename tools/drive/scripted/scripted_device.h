@@ -40,6 +40,11 @@ class ScriptedSdks : public host::SdkBridge {
 /// Sells what the table "Json/cfgStores" lists; edit Products() for anything else.
 class ScriptedStore : public host::TableStore {
  public:
+  explicit ScriptedStore(const std::filesystem::path& dataFolder = {}) : TableStore(dataFolder) {}
+
+  /// The id of the purchase paid for as the `number`th in its data folder, from 1 on.
+  static std::string TransactionId(int number) { return "scripted-" + std::to_string(number); }
+
   void Initialize(const std::vector<ProductDefinition>& products, StoreListener listener) override;
   /// Pays for or cancels the purchase that is being held, if there is one.
   void Settle(bool pay) { std::exchange(_settleHeld, {})(pay); }
@@ -50,6 +55,10 @@ class ScriptedStore : public host::TableStore {
   std::vector<std::string> requests;
   /// Those of them that were paid for.
   std::vector<std::string> payments;
+  /// The purchases that an earlier run left open, and that Initialize hands over again.
+  std::vector<host::UnfinishedPurchase> reopened;
+  /// Called each time the game returns from taking a purchase, when it has saved the goods.
+  Action afterTaking;
 
  private:
   void Confirm(const Product& product, Decision decided) override;
@@ -117,6 +126,9 @@ struct ScriptedShell : Shell {
 };
 
 struct ScriptedDevice {
+  /// Its store keeps what is open in the data folder, if it is given one.
+  explicit ScriptedDevice(const std::filesystem::path& dataFolder = {}) : store(dataFolder) {}
+
   DeviceServices Services() { return {sdks, store, notifications, haptics, gyroscope, credentials, shell}; }
 
   ScriptedSdks sdks;

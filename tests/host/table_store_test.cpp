@@ -1,0 +1,118 @@
+#include "host/phone/table_store.h"
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "support/engine/engine_test.h"
+#include "support/process/bad_folders.h"
+
+namespace shelvora::host {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A player who confirms every purchase at once.
+class PayingStore : public TableStore {
+ public:
+  using TableStore::TableStore;
+
+ private:
+  void Confirm(const Product& /*product*/, Decision decided) override {
+    decided("paid-" + std::to_string(Books().paid + 1));
+  }
+};
+
+/// Each store stands for one run of the game on the same data folder. Dropping one before its answers have come
+/// is a kill: what it posted never reaches the game.
+class StoreLedger : public EngineTest {
+ protected:
+  StoreLedger() {
+    assets.Write("Json/cfgStores.json", R"([{"id": "gold|apple.gold", "usd": 1}])");
+    Log::SetHandler(Unowned([this](LogLevel, std::string_view line) { logged.emplace_back(line); }));
+  }
+  ~StoreLedger() override { Log::SetHandler(nullptr); }
+
+  /// Ends the run, if there is one, and starts the store again as the game does.
+  void Restart(std::unique_ptr<PayingStore>& run) {
+    run.reset();
+    run = Start();
+  }
+  std::unique_ptr<PayingStore> Start() {
+    auto store = std::make_unique<PayingStore>(data.Path());
+    store->Initialize({{.id = "gold"}}, {.purchased = Unowned([this](const Product& product) {
+                                           if (failing) throw std::runtime_error("the game has failed");
+                                           delivered.push_back(product.transactionId);
+                                         })});
+    Step();
+    return store;
+  }
+
+  std::vector<std::string> delivered;
+  bool failing = false;
+  std::vector<std::string> logged;
+};
+
+TEST_F(StoreLedger, APurchaseCutShortComesAtTheNextStartAndThenNoMore) {
+  std::unique_ptr<PayingStore> run = Start();
+  run->Purchase("gold");
+  EXPECT_THAT(TableStore::ReadLedger(data.Path()).unfinished, ElementsAre(UnfinishedPurchase{"gold", "paid-1"}));
+  Restart(run);
+  EXPECT_THAT(delivered, ElementsAre("paid-1"));
+  EXPECT_THAT(TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
+
+  run->Purchase("gold");
+  Step();
+  Restart(run);
+  Restart(run);
+  EXPECT_THAT(delivered, ElementsAre("paid-1", "paid-2"));
+  EXPECT_EQ(TableStore::ReadLedger(data.Path()).paid, 2);
+  EXPECT_THAT(logged, IsEmpty());
+}
+
+TEST_F(StoreLedger, APurchaseStaysOpenWhileTheGameFailsToTakeIt) {
+  std::unique_ptr<PayingStore> run = Start();
+  failing = true;
+  run->Purchase("gold");
+  Step();
+  EXPECT_EQ(Errors::Take().size(), 1u);
+  Restart(run);
+  EXPECT_EQ(Errors::Take().size(), 1u);
+
+  failing = false;
+  Restart(run);
+  Restart(run);
+  EXPECT_THAT(delivered, ElementsAre("paid-1"));
+}
+
+TEST_F(StoreLedger, ADamagedLedgerIsSetAsideAndTheStoreSellsOn) {
+  const std::filesystem::path kept = data.Path() / "purchases.json.damaged";
+  for (const char* damaged : {"", "{\"paid\": 1, \"unfinished\": [{\"productId\"", "[]", R"({"paid": "many"})"}) {
+    SCOPED_TRACE(damaged);
+    data.Write("purchases.json", damaged);
+    logged.clear();
+    delivered.clear();
+    std::unique_ptr<PayingStore> run = Start();
+    EXPECT_EQ(ReadWholeFile(kept), damaged);
+    EXPECT_THAT(logged, ElementsAre(HasSubstr(kept.string())));
+    run->Purchase("gold");
+    Step();
+    EXPECT_THAT(delivered, ElementsAre("paid-1"));
+  }
+}
+
+TEST_F(StoreLedger, ALedgerThatCannotBeWrittenIsToldOnceAndTheGoodsStillCome) {
+  std::unique_ptr<PayingStore> run = Start();
+  {
+    const FullDisk full;
+    for (int purchase = 0; purchase < 2; ++purchase) {
+      run->Purchase("gold");
+      Step();
+    }
+  }
+  EXPECT_THAT(delivered, ElementsAre("paid-1", "paid-2"));
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("purchases.json")));
+}
+
+}  // namespace
+}  // namespace shelvora::host
