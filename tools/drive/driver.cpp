@@ -120,7 +120,7 @@ Stats Driver::TakeStats() {
 }
 
 void Driver::Draw() {
-  if (!_display) throw std::runtime_error("a shot needs --draw");
+  if (!_display) throw std::runtime_error("a shot needs --draw or --shots");
   _display->renderer.Draw(_display->window.Viewport());
   _display->window.Present();
 }

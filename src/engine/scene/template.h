@@ -1,8 +1,9 @@
 // Templates: trees of scene objects, written as JSON in "<path>.template.json".
 //
 //     {"name": "PauseDialog", "anchor": "stretch", "PauseDialog": {"root": "Frame"}, "children": [
-//       {"name": "Frame", "include": "Ui/DialogFrame", "size": [560, 640], "children": [
-//         {"name": "ClickHome", "include": "Ui/Button", "position": [0, -200], "MButton": {"onClick": "ClickHome"}}]}]}
+//       {"name": "Frame", "include": "Ui/Widgets/DialogFrame", "size": [560, 640], "children": [
+//         {"name": "ClickHome", "include": "Ui/Widgets/Button", "position": [0, -200],
+//          "MButton": {"onClick": "ClickHome"}}]}]}
 //
 // A key that starts with a capital letter adds that component and sets its fields; "Shadow#2" adds a second
 // of a kind. The other keys describe the object:

@@ -5,7 +5,7 @@
 //       std::string Prefab;
 //       void Fields(FieldList& fields) { ADD_FIELDS(fields, Id, Prefab); }
 //     };
-//     auto rows = FromJson<std::vector<cfgModel>>(text, "Json/cfgModel");
+//     auto models = FromJson<OrderedMap<int, cfgModel>>(text, "Json/cfgModel");  // {"101": {"Id": 101, ...}}
 //
 // A field's type needs a Codec. There are codecs here for numbers, texts, enumerations, vectors, colours,
 // optionals, lists, maps and types with a field list; resources.h and node.h add assets and references.
