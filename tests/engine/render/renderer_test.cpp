@@ -235,6 +235,26 @@ TEST_F(Drawing, ATextureShowsWhatIsWrittenToItWithoutADarkFringe) {
   EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(0, 0, 255));
 }
 
+TEST_F(Drawing, AWhitePictureShowsItsAlphaAndThenTheColoursWrittenToIt) {
+  Texture texture(Bitmap(2, 2, {255, 255, 255, 128}));
+  Sheets sheets;
+  sheets.layers = {{{&texture}, kWhite}};
+  camera->AddOverlay({&sheets, sheets.Life()});
+  Draw();
+  EXPECT_THAT(At(0, 0), IsAbout(128, 128, 255));
+
+  texture.Write(0, 0, Bitmap(1, 1, {255, 255, 255, 255}));
+  Draw();
+  EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(255, 255, 255));
+  EXPECT_THAT(At(0.9f, 0.9f), IsAbout(128, 128, 255));
+
+  texture.Write(1, 1, Bitmap(1, 1, {255, 0, 0, 255}));
+  Draw();
+  EXPECT_THAT(At(0.9f, -0.9f), IsAbout(255, 0, 0));
+  EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(255, 255, 255));
+  EXPECT_THAT(At(-0.9f, -0.9f), IsAbout(128, 128, 255));
+}
+
 TEST_F(Drawing, PicturesFirstDrawnInOneFrameEachShowTheirOwn) {
   // Sixteen squares of their own colours and sizes, in a grid of four by four cells.
   constexpr int kCells = 4;
