@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
@@ -34,6 +35,23 @@ struct Sheets : Owner, Overlay {
   }
 
   std::vector<std::pair<Paint, Color>> layers;
+};
+
+/// Draws each picture white over its own rectangle of the world's xy plane.
+struct Tiles : Owner, Overlay {
+  int SortingOrder() const override { return 0; }
+  void DrawOverlay(DrawList& list) override {
+    for (const auto& [texture, place] : cells) {
+      const Vec2 max = place.Max();
+      const FlatVertex corners[] = {{{place.min.x, max.y, 0}, {0, 0}, kWhite},
+                                    {{max.x, max.y, 0}, {1, 0}, kWhite},
+                                    {{max.x, place.min.y, 0}, {1, 1}, kWhite},
+                                    {{place.min.x, place.min.y, 0}, {0, 1}, kWhite}};
+      list.Add({texture}, corners, std::array<std::uint32_t, 6>{0, 1, 2, 2, 3, 0}, Mat4(1));
+    }
+  }
+
+  std::vector<std::pair<const Texture*, Rect>> cells;
 };
 
 /// A hidden square window, and a camera ten units behind the origin that sees from -1 to 1 on a blue ground.
@@ -217,6 +235,51 @@ TEST_F(Drawing, ATextureShowsWhatIsWrittenToItWithoutADarkFringe) {
   EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(0, 0, 255));
 }
 
+TEST_F(Drawing, AWhitePictureShowsItsAlphaAndThenTheColoursWrittenToIt) {
+  Texture texture(Bitmap(2, 2, {255, 255, 255, 128}));
+  Sheets sheets;
+  sheets.layers = {{{&texture}, kWhite}};
+  camera->AddOverlay({&sheets, sheets.Life()});
+  Draw();
+  EXPECT_THAT(At(0, 0), IsAbout(128, 128, 255));
+
+  texture.Write(0, 0, Bitmap(1, 1, {255, 255, 255, 255}));
+  Draw();
+  EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(255, 255, 255));
+  EXPECT_THAT(At(0.9f, 0.9f), IsAbout(128, 128, 255));
+
+  texture.Write(1, 1, Bitmap(1, 1, {255, 0, 0, 255}));
+  Draw();
+  EXPECT_THAT(At(0.9f, -0.9f), IsAbout(255, 0, 0));
+  EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(255, 255, 255));
+  EXPECT_THAT(At(-0.9f, -0.9f), IsAbout(128, 128, 255));
+}
+
+TEST_F(Drawing, PicturesFirstDrawnInOneFrameEachShowTheirOwn) {
+  // Sixteen squares of their own colours and sizes, in a grid of four by four cells.
+  constexpr int kCells = 4;
+  const auto colorOf = [](int i) { return glm::ivec3(16 * i, 255 - 16 * i, i % 2 * 255); };
+  std::vector<Asset<Texture>> pictures;
+  Tiles tiles;
+  for (int i = 0; i < kCells * kCells; ++i) {
+    const glm::ivec3 color = colorOf(i);
+    const int side = 20 + 37 * i;
+    pictures.push_back(Texture::Decode(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">
+        <rect width="{0}" height="{0}" fill="#{1:02X}{2:02X}{3:02X}"/></svg>)",
+                                                   side, color.r, color.g, color.b),
+                                       "Square.svg"));
+    tiles.cells.push_back(
+        {pictures.back().get(), Rect{Vec2(i % kCells, i / kCells) / float(kCells) * 2.f - 1.f, Vec2(2.f / kCells)}});
+  }
+  camera->AddOverlay({&tiles, tiles.Life()});
+  Draw();
+  for (int i = 0; i < kCells * kCells; ++i) {
+    const Vec2 center = Vec2(i % kCells + 0.5f, i / kCells + 0.5f) / float(kCells) * 2.f - 1.f;
+    const glm::ivec3 color = colorOf(i);
+    EXPECT_THAT(At(center.x, center.y), IsAbout(color.r, color.g, color.b)) << "square " << i;
+  }
+}
+
 TEST_F(Drawing, ParticlesAndWantedDebugLinesAreSeen) {
   Spawn(R"({"position": [0, 0.5, 0], "rotation": [90, 0, 0],
       "ParticleSystem": {"bursts": [{"count": 1}], "size": 0.4, "colors": ["#FF0000"]}})");
@@ -237,10 +300,21 @@ TEST_F(Drawing, ABrokenShaderIsReportedOnceByItsFile) {
   assets.Write("Shaders/Bad.glsl", "void main() { nonsense }");
   assets.Write("Shaders/Bad.shader.json", R"({"source": "Shaders/Bad"})");
   assets.Write("Bad.material.json", R"({"shader": "Bad"})");
-  Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
+  Ref<Node> cube = Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
   Draw();
   Draw();
   EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("Bad.glsl")));
+
+  // The program is kept for the shader's next load.
+  const std::weak_ptr<Shader> shader = Shader::Find("Bad");
+  cube->Destroy();
+  Step();
+  Resources::ReleaseUnused();
+  ASSERT_TRUE(shader.expired());
+  Draw();
+  Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
+  Draw();
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
 }
 
 }  // namespace

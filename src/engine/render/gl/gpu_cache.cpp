@@ -4,16 +4,22 @@ namespace shelvora {
 
 void GpuCache::BeginFrame(float density) {
   _density = density;
-  _programs.DropOrphans();
+  _programsOfShaders.DropOrphans();
   _textures.DropOrphans();
   _meshes.DropOrphans();
 }
 
+void GpuCache::Prepare(std::span<const Picture> pictures) {
+  for (const auto& [texture, use] : pictures) Bind(*texture, use);
+}
+
 Program* GpuCache::ProgramOf(const Shader& shader, ShaderFeatures features) {
-  const auto [entry, isNew] = _programs[shader].try_emplace(features);
+  const auto [known, isNewToShader] = _programsOfShaders[shader].try_emplace(features);
+  if (!isNewToShader) return known->second;
+  const auto [entry, isNew] = _programs.try_emplace({ToJson(shader), features});
   std::optional<Program>& program = entry->second;
   if (isNew) Errors::Guard("drawing", [&] { program.emplace(shader, features); });
-  return program ? &*program : nullptr;
+  return known->second = program ? &*program : nullptr;
 }
 
 const GpuTexture& GpuCache::Bind(const Texture& texture, TextureUse use) {

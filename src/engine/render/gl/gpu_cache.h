@@ -25,12 +25,22 @@ class PerOwner {
   std::unordered_map<Lifetime, T, Hash> _values;
 };
 
+/// A texture that a frame is about to draw, and how.
+struct Picture {
+  const Texture* texture = nullptr;
+  TextureUse use = TextureUse::Flat;
+};
+
 class GpuCache {
  public:
   /// `density` is the screen's pixels to the UI unit.
   void BeginFrame(float density);
+  /// Brings the copies of the frame's pictures up to date before anything is drawn, for a device may have to finish
+  /// the drawing it was given before it can take a new picture.
+  void Prepare(std::span<const Picture> pictures);
 
-  /// Null for a shader that does not compile, which is reported the first time.
+  /// Null for a shader that does not compile, which is reported the first time. A program outlives its shader and
+  /// serves the shader's next load: a device may compile more of a program at its first draws, and loses that with it.
   Program* ProgramOf(const Shader& shader, ShaderFeatures features);
   /// Makes it the main texture.
   const GpuTexture& Bind(const Texture& texture, TextureUse use);
@@ -38,7 +48,10 @@ class GpuCache {
 
  private:
   float _density = 1;
-  PerOwner<std::map<ShaderFeatures, std::optional<Program>>> _programs;
+  /// By a shader's whole definition, not its source alone: a uniform that no material sets keeps what the program last
+  /// had, so only shaders that are the same share a program.
+  std::map<std::pair<std::string, ShaderFeatures>, std::optional<Program>> _programs;
+  PerOwner<std::map<ShaderFeatures, Program*>> _programsOfShaders;
   PerOwner<std::map<TextureUse, GpuTexture>> _textures;
   PerOwner<GpuMesh> _meshes;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gpu_texture.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 namespace shelvora {
@@ -29,10 +31,28 @@ void Premultiply(std::span<Pixel> pixels) {
 }
 
 bool CoversAll(const Bitmap& bitmap) {
-  for (const Pixel& pixel : bitmap.pixels) {
-    if (pixel.a != 255) return false;
-  }
-  return true;
+  return std::ranges::all_of(bitmap.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+}
+
+bool IsWhite(std::span<const Pixel> pixels) {
+  return std::ranges::all_of(pixels,
+                             [](const Pixel& pixel) { return pixel.r == 255 && pixel.g == 255 && pixel.b == 255; });
+}
+
+/// White multiplied by its alpha is the alpha in every channel, so one channel is read for all four.
+void ReadAlphaAlone(bool alone) {
+  const std::array<GLint, 4> channels = alone ? std::array<GLint, 4>{GL_RED, GL_RED, GL_RED, GL_RED}
+                                              : std::array<GLint, 4>{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, channels[0]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, channels[1]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, channels[2]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, channels[3]);
+}
+
+std::vector<std::uint8_t> AlphaOf(std::span<const Pixel> pixels) {
+  std::vector<std::uint8_t> alpha(pixels.size());
+  std::ranges::transform(pixels, alpha.begin(), &Pixel::a);
+  return alpha;
 }
 
 }  // namespace
@@ -49,10 +69,19 @@ void GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
 }
 
 void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
+  _repeats = repeats;
   _opaque = CoversAll(bitmap);
-  if (!_opaque) Premultiply(bitmap.pixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
+  _white = IsWhite(bitmap.pixels);
+  ReadAlphaAlone(_white);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (_white) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 AlphaOf(bitmap.pixels).data());
+  } else {
+    if (!_opaque) Premultiply(bitmap.pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+  }
   const bool mipmapped = bitmap.pixels.size() <= kMostMipmappedPixels || repeats;
   if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -64,8 +93,16 @@ void GpuTexture::UploadWrittenRows(const Texture& texture) {
   const Bitmap& bitmap = texture.Pixels();
   const auto [first, end] = texture.RowsWrittenSince(std::exchange(_revision, texture.Revision()));
   std::vector<Pixel> rows(bitmap.pixels.begin() + first * bitmap.width, bitmap.pixels.begin() + end * bitmap.width);
-  Premultiply(rows);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (_white && !IsWhite(rows)) {
+    Upload(bitmap, _repeats);
+  } else if (_white) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                    AlphaOf(rows).data());
+  } else {
+    Premultiply(rows);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  }
   // Smaller levels would have to be made anew after each write.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   _opaque = false;

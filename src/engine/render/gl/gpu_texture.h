@@ -8,7 +8,8 @@ namespace shelvora {
 
 enum class TextureUse { Flat, OnMesh };
 
-/// Holds colours multiplied by their alpha, so that filtering draws no dark fringe round a shape.
+/// Holds colours multiplied by their alpha, so that filtering draws no dark fringe round a shape. A picture that is
+/// white all over, such as a glyph atlas, is held as its alpha alone, in a quarter of the memory.
 class GpuTexture {
  public:
   /// Binds the texture, after bringing it up to date. `density` is the screen's pixels to the UI unit.
@@ -23,6 +24,8 @@ class GpuTexture {
   float _density = 0;  // 0 until the first upload
   std::uint32_t _revision = 0;
   bool _opaque = false;
+  bool _white = false;
+  bool _repeats = false;
 };
 
 }  // namespace shelvora

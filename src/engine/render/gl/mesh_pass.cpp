@@ -55,6 +55,19 @@ void ResetPipeline() {
 
 }  // namespace
 
+void MeshPass::AddPictures(std::span<const MeshRenderer* const> renderers, const View& view,
+                           std::vector<Picture>& pictures) {
+  Collect(renderers, view);
+  for (const Item& item : _items) {
+    const Asset<Texture> mainTexture = item.material->MainTexture();
+    for (const MeshData::Part& part : item.renderer->SharedMesh()->Data().parts) {
+      if (const Texture* texture = mainTexture ? mainTexture.get() : part.texture.get()) {
+        pictures.push_back({texture, TextureUse::OnMesh});
+      }
+    }
+  }
+}
+
 void MeshPass::Draw(std::span<const MeshRenderer* const> renderers, const View& view) {
   Collect(renderers, view);
   _program = nullptr;

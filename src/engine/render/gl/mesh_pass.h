@@ -9,6 +9,8 @@ class MeshPass {
  public:
   MeshPass(GpuCache& cache, const ShadowPass& shadows) : _cache(cache), _shadows(shadows) {}
 
+  /// Adds the textures of those that are in view.
+  void AddPictures(std::span<const MeshRenderer* const> renderers, const View& view, std::vector<Picture>& pictures);
   /// Draws those that are in view, over cleared depth and stencil buffers.
   void Draw(std::span<const MeshRenderer* const> renderers, const View& view);
 

@@ -62,14 +62,23 @@ class Renderer::Backend {
   bool showDebugLines = false;
 
  private:
+  /// What one camera draws.
+  struct Shot {
+    const Camera* camera;
+    View view;
+    std::vector<const MeshRenderer*> renderers;
+  };
+
   void DrawCameras(const DrawTarget& target);
-  void DrawFlat(const Camera& camera, const View& view);
+  void ListFlat(const Camera& camera, DrawList& list) const;
 
   GpuCache _cache;
   ShadowPass _shadows{_cache};
   MeshPass _meshes{_cache, _shadows};
   FlatPass _flat{_cache};
-  DrawList _list;
+  std::vector<Shot> _shots;
+  std::vector<DrawList> _lists;  // one for each shot
+  std::vector<Picture> _pictures;
   std::optional<MultisampleBuffer> _samples;
   DrawTarget _window;
 };
@@ -88,11 +97,25 @@ void Renderer::Backend::Draw(const DrawTarget& viewport) {
 }
 
 void Renderer::Backend::DrawCameras(const DrawTarget& target) {
+  // All that the cameras draw is gathered first, so that their pictures are ready before the first draw call.
+  _shots.clear();
+  _pictures.clear();
+  for (const Ref<Camera>& camera : Camera::All()) {
+    const Shot& shot = _shots.emplace_back(camera.Get(), View(*camera, target), RenderersOf(*camera));
+    if (_lists.size() < _shots.size()) _lists.emplace_back();
+    DrawList& list = _lists[_shots.size() - 1];
+    ListFlat(*camera, list);
+    _meshes.AddPictures(shot.renderers, shot.view, _pictures);
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.paint.texture) _pictures.push_back({batch.paint.texture, TextureUse::Flat});
+    }
+  }
+  _cache.Prepare(_pictures);
+
   bool isCleared = false;
   bool isDepthUsed = false;
-  for (const Ref<Camera>& camera : Camera::All()) {
-    const View view(*camera, target);
-    const std::vector<const MeshRenderer*> renderers = RenderersOf(*camera);
+  for (std::size_t i = 0; i < _shots.size(); ++i) {
+    const auto& [camera, view, renderers] = _shots[i];
     // Shadows come before the clearing: leaving a framebuffer makes a device finish all that it was given.
     _shadows.Draw(renderers, view);
     if (!std::exchange(isCleared, true)) Clear(kBlack, kDepthAndStencil);
@@ -101,21 +124,20 @@ void Renderer::Backend::DrawCameras(const DrawTarget& target) {
       if (std::exchange(isDepthUsed, true)) glClear(kDepthAndStencil);
       _meshes.Draw(renderers, view);
     }
-    DrawFlat(*camera, view);
+    _flat.Draw(_lists[i], view);
   }
   if (isCleared) return;
   target.Bind();
   Clear(kBlack);
 }
 
-void Renderer::Backend::DrawFlat(const Camera& camera, const View& view) {
-  _list.Clear();
+void Renderer::Backend::ListFlat(const Camera& camera, DrawList& list) const {
+  list.Clear();
   for (const Ref<ParticleSystem>& system : ParticleSystem::AllInWorld()) {
-    if (camera.Sees(system->Object()->Layer())) system->DrawInWorld(_list, camera.Object()->Rotation());
+    if (camera.Sees(system->Object()->Layer())) system->DrawInWorld(list, camera.Object()->Rotation());
   }
-  if (showDebugLines && camera.Sees(0)) AddDebugLines(_list, camera);
-  for (const Ref<Overlay>& overlay : camera.Overlays()) Errors::Guard("drawing", [&] { overlay->DrawOverlay(_list); });
-  _flat.Draw(_list, view);
+  if (showDebugLines && camera.Sees(0)) AddDebugLines(list, camera);
+  for (const Ref<Overlay>& overlay : camera.Overlays()) Errors::Guard("drawing", [&] { overlay->DrawOverlay(list); });
 }
 
 Bitmap Renderer::Backend::ReadPixels() const {
