@@ -64,6 +64,7 @@ void GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
     Bitmap bitmap(1, 1);
     Errors::Guard("drawing", [&] { bitmap = texture.IsVector() ? texture.Rasterise(wanted) : texture.Pixels(); });
     Upload(std::move(bitmap), /*repeats=*/use == TextureUse::OnMesh && !texture.IsVector());
+    _revision = texture.Revision();  // the whole picture is up, written rows and all
   }
   if (_revision != texture.Revision()) UploadWrittenRows(texture);
 }
