@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # time_start.sh [GAME] [RUNS]: how long the game itself takes from its process's start to a home panel that takes
-# input, measured from outside as a player would find it. Each run starts on a new save in a display of its own; the
-# mouse taps the settings button every 20 ms until the game's services journal shows that tap. Prints the time of
-# the tap that was answered and of the one before it, which bound the moment.
+# input, measured from outside as a player would find it. Each run starts on a new save, and all of them in the one
+# display, which is a virtual one when there is none; the mouse taps the settings button every 20 ms until the
+# game's services journal shows that tap. Prints the time of the tap that was answered and of the one before it,
+# which bound the moment.
 set -euo pipefail
 game=$(realpath "${1:-build/shelvora}")
 runs=${2:-5}
