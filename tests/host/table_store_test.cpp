@@ -86,9 +86,11 @@ TEST_F(StoreLedger, APurchaseStaysOpenWhileTheGameFailsToTakeIt) {
 }
 
 TEST_F(StoreLedger, ADamagedLedgerIsSetAsideAndTheStoreSellsOn) {
-  const std::filesystem::path kept = data.Path() / "purchases.json.damaged";
+  int number = 0;
   for (const char* damaged : {"", "{\"paid\": 1, \"unfinished\": [{\"productId\"", "[]", R"({"paid": "many"})"}) {
     SCOPED_TRACE(damaged);
+    // Each damaged copy is kept beside the earlier ones.
+    const std::filesystem::path kept = data.Path() / fmt::format("purchases.json.damaged-{}", ++number);
     data.Write("purchases.json", damaged);
     logged.clear();
     delivered.clear();

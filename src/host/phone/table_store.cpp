@@ -92,9 +92,14 @@ void TableStore::LoadLedger() {
   try {
     _ledger = ReadLedger(_dataFolder);
   } catch (const std::runtime_error& damage) {
-    // What it held is lost, but that is no reason to stop the game; the file is kept for a look.
+    // What it held is lost, but that is no reason to stop the game; the file is kept for a look, as a damaged save is.
     const std::filesystem::path file = _dataFolder / kLedgerName;
-    const std::filesystem::path kept = file.string() + ".damaged";
+    const auto copy = [&](int number) {
+      return std::filesystem::path(fmt::format("{}.damaged-{}", file.string(), number));
+    };
+    int number = 1;
+    while (std::filesystem::exists(copy(number))) ++number;
+    const std::filesystem::path kept = copy(number);
     std::error_code error;
     std::filesystem::rename(file, kept, error);
     const std::string outcome = error ? "the store starts afresh" : "set aside as " + kept.string();
