@@ -38,6 +38,16 @@ class ShoppingTest : public PlayTest {
   void WaitForHome() {
     StepUntil("every dialog to close", [] { return Dialogs().empty(); });
   }
+
+  /// A start after a kill in the middle of buying the goodie bag: its goods are there once, and the store owes nothing.
+  void ExpectOneGoodieBagAtTheNextStart() {
+    StartAtLevel(7);
+    StepSeconds(1);
+    EXPECT_EQ(DB::Bag().Money(), 1200);
+    EXPECT_EQ(DB::Track().BuyNum(), 1);
+    EXPECT_FALSE(HasDialog("RewardUnifyDialog"));
+    EXPECT_THAT(host::TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
+  }
   void ClaimReward() {
     Click("btnReceive");
     WaitForNoDialog("RewardUnifyDialog");
@@ -117,12 +127,7 @@ TEST_F(ShoppingTest, APurchasePaidJustBeforeAKillComesOnceAtTheNextStart) {
     EXPECT_EQ(DB::Bag().Money(), 1200);
     EXPECT_THAT(Reported("Shopping_Commodity_Reward"), ElementsAre("small_bundle"));
   });
-  StartAtLevel(7);
-  StepSeconds(1);
-  EXPECT_EQ(DB::Bag().Money(), 1200);
-  EXPECT_EQ(DB::Track().BuyNum(), 1);
-  EXPECT_FALSE(HasDialog("RewardUnifyDialog"));
-  EXPECT_THAT(host::TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
+  ExpectOneGoodieBagAtTheNextStart();
 }
 
 TEST_F(ShoppingTest, APurchaseHandedOverAgainAfterItsGoodsWereSavedGivesNothingMore) {
@@ -141,12 +146,7 @@ TEST_F(ShoppingTest, APurchaseHandedOverAgainAfterItsGoodsWereSavedGivesNothingM
         data.Write("purchases.json", ToJson(open));
       },
       Ending::Killed);
-  StartAtLevel(7);
-  StepSeconds(1);
-  EXPECT_EQ(DB::Bag().Money(), 1200);
-  EXPECT_EQ(DB::Track().BuyNum(), 1);
-  EXPECT_FALSE(HasDialog("RewardUnifyDialog"));
-  EXPECT_THAT(host::TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
+  ExpectOneGoodieBagAtTheNextStart();
 
   Click("StoreButton");
   StepSeconds(1);
