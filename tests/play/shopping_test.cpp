@@ -39,6 +39,15 @@ class ShoppingTest : public PlayTest {
     StepUntil("every dialog to close", [] { return Dialogs().empty(); });
   }
 
+  /// Opens the store and taps the goodie bag's price twice, as an impatient player would; it is bought once.
+  void BuyGoodieBag() {
+    Click("StoreButton");
+    StepSeconds(1);
+    const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
+    Game().Tap(goodieBag);
+    Game().Tap(goodieBag);
+  }
+
   /// A start after a kill in the middle of buying the goodie bag: its goods are there once, and the store owes nothing.
   void ExpectOneGoodieBagAtTheNextStart() {
     StartAtLevel(7);
@@ -89,11 +98,7 @@ TEST_F(ShoppingTest, AStoreProductIsGrantedOnceAndOutlivesACrash) {
       [&] {
         StartAtLevel(7);
         EXPECT_THAT(Gifts(), IsEmpty());
-        Click("StoreButton");
-        StepSeconds(1);
-        const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
-        Game().Tap(goodieBag);
-        Game().Tap(goodieBag);
+        BuyGoodieBag();
         WaitForDialog("RewardUnifyDialog");
         EXPECT_THAT(Reported("Shoping_Open", "OpenType"), ElementsAre("NoGold"));
         for (const char* event : {"Shopping_Commodity_Click", "Shopping_Commodity_Buy", "Shopping_Commodity_Reward"}) {
@@ -110,12 +115,8 @@ TEST_F(ShoppingTest, APurchasePaidJustBeforeAKillComesOnceAtTheNextStart) {
   EarlierRun(
       [&] {
         StartAtLevel(7);
-        Click("StoreButton");
-        StepSeconds(1);
         Phone().store.answer = drive::StoreAnswer::Hold;
-        const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
-        Game().Tap(goodieBag);
-        Game().Tap(goodieBag);
+        BuyGoodieBag();
         ASSERT_EQ(Phone().store.requests.size(), 1u);
         Phone().store.Settle(true);
       },
@@ -134,11 +135,7 @@ TEST_F(ShoppingTest, APurchaseHandedOverAgainAfterItsGoodsWereSavedGivesNothingM
   EarlierRun(
       [&] {
         StartAtLevel(7);
-        Click("StoreButton");
-        StepSeconds(1);
-        const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
-        Game().Tap(goodieBag);
-        Game().Tap(goodieBag);
+        BuyGoodieBag();
         WaitForDialog("RewardUnifyDialog");
         // As a kill would leave it between the save of the goods and the store's hearing of it.
         const host::TableStore::Ledger open{
@@ -148,11 +145,7 @@ TEST_F(ShoppingTest, APurchaseHandedOverAgainAfterItsGoodsWereSavedGivesNothingM
       Ending::Killed);
   ExpectOneGoodieBagAtTheNextStart();
 
-  Click("StoreButton");
-  StepSeconds(1);
-  const Vec2 goodieBag = ButtonsNamed("bigItem/clickButton").at(0).center;
-  Game().Tap(goodieBag);
-  Game().Tap(goodieBag);
+  BuyGoodieBag();
   ClaimReward();
   EXPECT_EQ(DB::Bag().Money(), 2400);
 }
