@@ -17,12 +17,21 @@ class MixedShelves : public PuzzleTest {
                  R"([{"id": 1, "Prefab": "Shelves/Shelf3"}, {"id": 2, "Prefab": "Shelves/Shelf4"}])");
     EnterSettled(kPairs);
   }
+
+  static std::vector<Ref<ShelvesView>> Row() {
+    return Scene::Find("GameScene3D/Platform")->GetComponentsInChildren<ShelvesView>();
+  }
 };
 
 TEST_F(MixedShelves, EachPairTakesTheNextPlaceAndTheRowSlidesOnceAShelfIsFull) {
-  const auto shelves = Scene::Find("GameScene3D/Platform")->GetComponentsInChildren<ShelvesView>();
+  // The shelves are drawn at random; a restart draws them again, until the first two differ.
+  for (int restarts = 0; restarts < 20 && Row().at(0)->GetCount() == Row().at(1)->GetCount(); ++restarts) {
+    GameMgr::I()->Reset();
+    StepSeconds(3);
+  }
+  const auto shelves = Row();
   ASSERT_EQ(shelves.size(), 3u);
-  ASSERT_NE(shelves[0]->GetCount(), shelves[1]->GetCount()) << "this seed draws shelves of one size";
+  ASSERT_NE(shelves[0]->GetCount(), shelves[1]->GetCount());
 
   struct Place {
     int shelf, index;
