@@ -78,6 +78,7 @@ class StoreLedger : public EngineTest {
     store->Initialize({{.id = "gold"}}, {.purchased = Unowned([this](const Product& product) {
                                            if (failing) throw std::runtime_error("the game has failed");
                                            delivered.push_back(product.transactionId);
+                                           return answer;
                                          })});
     Step();
     return store;
@@ -85,6 +86,7 @@ class StoreLedger : public EngineTest {
 
   std::vector<std::string> delivered;
   bool failing = false;
+  PurchaseProcessing answer = PurchaseProcessing::Complete;
   std::vector<std::string> logged;
 };
 
@@ -118,6 +120,21 @@ TEST_F(StoreLedger, APurchaseStaysOpenWhileTheGameFailsToTakeIt) {
   Restart(run);
   Restart(run);
   EXPECT_THAT(delivered, ElementsAre("paid-1"));
+}
+
+TEST_F(StoreLedger, APurchaseThatTheGameLeavesPendingComesAgainUntilItIsTaken) {
+  std::unique_ptr<PayingStore> run = Start();
+  answer = PurchaseProcessing::Pending;
+  run->Purchase("gold");
+  Step();
+  Restart(run);
+  EXPECT_THAT(TableStore::ReadLedger(data.Path()).unfinished, ElementsAre(UnfinishedPurchase{"gold", "paid-1"}));
+
+  answer = PurchaseProcessing::Complete;
+  Restart(run);
+  Restart(run);
+  EXPECT_THAT(delivered, ElementsAre("paid-1", "paid-1", "paid-1"));
+  EXPECT_THAT(TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
 }
 
 TEST_F(StoreLedger, ReachesTheDiskBeforeItsNewNameAndThenTheName) {

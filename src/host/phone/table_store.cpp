@@ -173,8 +173,8 @@ void TableStore::HandOver(const UnfinishedPurchase& purchase) {
     const Product* listed = FindProduct(purchase.productId);
     Product bought = listed ? *listed : Product{.definition = {.id = purchase.productId}};
     bought.transactionId = purchase.transactionId;
-    _listener.purchased(bought);
-    // The listener's return is the game's word that the goods are safe. Should it throw, the purchase stays open.
+    // A completion is the game's word that the goods are safe. Should it throw, the purchase stays open too.
+    if (_listener.purchased(bought) != PurchaseProcessing::Complete) return;
     if (const auto open = std::ranges::find(_ledger.unfinished, purchase); kept && open != _ledger.unfinished.end()) {
       _ledger.unfinished.erase(open);
       SaveLedger();
