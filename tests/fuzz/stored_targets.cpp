@@ -79,7 +79,8 @@ Number NumberOf(std::string_view bytes) {
 void StoreEntry(std::string_view line) {
   const char* const key = kEntries[TakeChoice(line, std::size(kEntries))].key;
   const std::size_t type = TakeChoice(line, std::variant_size_v<Prefs::Value>);
-  const Prefs::Value values[] = {NumberOf<int>(line), NumberOf<float>(line), std::string(line)};
+  const Prefs::Value values[] = {NumberOf<int>(line), NumberOf<float>(line), std::string(line),
+                                 NumberOf<std::int64_t>(line)};
   PrefsOperator::SetEncoded(key, values[type]);
 }
 
