@@ -132,6 +132,43 @@ TEST_F(EnergyPlay, OnlyAWatchedVideoGivesItAndThenPastTheCap) {
   EXPECT_EQ(Prefs::GetInt("Bag.energy"), 8);
 }
 
+TEST_F(EnergyPlay, AVideoToTheLimitStopsTheClockSoThatALevelLeftLaterIsNotRefunded) {
+  StartWith(3);
+  StayAway(5min);
+  EXPECT_THAT(Timer(), StartsWith("05:"));
+  Click("Energy/addButton");
+  Click("adsButton");
+  WaitForNoDialog(kDialog);
+  EXPECT_EQ(Count(), "5");
+
+  Click("ClickGoLevel");
+  WaitForScene("GameScene");
+  Game().MoveWallClock(15 * 60);
+  Click("pauseButton");
+  Click("homeButton");
+  WaitForScene("MainScene");
+  StepSeconds(2);
+  EXPECT_EQ(Count(), "4");
+  EXPECT_THAT(Timer(), StartsWith("09:5")) << "the unit counts from when the countdown is first shown";
+  EXPECT_THAT(Tracked("Get_Energy", "Type"), ElementsAre("AdsBuy"));
+  EXPECT_THAT(Tracked("Deduct_Energy", "DeductType"), ElementsAre("PauseClickHome"));
+
+  StayAway(10min);
+  EXPECT_EQ(Count(), "5");
+}
+
+TEST_F(EnergyPlay, AVideoToTheLimitStopsTheClockAlsoWhereNoCounterShowsIt) {
+  StartWith(3);
+  Click("ClickGoLevel");
+  WaitForScene("GameScene");
+  ASSERT_NE(Prefs::GetString("Bag.energyAutoRecoveryTime"), "");
+  EnergyNotEnoughDialog::Create();
+  Click("adsButton");
+  WaitForNoDialog(kDialog);
+  EXPECT_EQ(Prefs::GetInt("Bag.energy"), 5);
+  EXPECT_EQ(Prefs::GetString("Bag.energyAutoRecoveryTime"), "");
+}
+
 TEST_F(EnergyPlay, TheOpenerHearsHowTheDialogEndedExceptAfterAPurchase) {
   StartWith(0, 150);
   const struct {

@@ -31,6 +31,7 @@ void EnergyNotEnoughDialog::OnVideoEnded(const std::string& status) {
   if (status != kAdSucceeded) return;
   // Straight into the bag, so that the cap never swallows what a video has earned.
   DB::Bag().Modify(PropID::Energy, WatchAdsGetNumber(), "Ads");
+  EnergyMgr::I().StopClockAtLimit();
   LogEvent::I()
       .Track("Get_Energy")
       .Add("Type", "AdsBuy")
