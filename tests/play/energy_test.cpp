@@ -128,8 +128,30 @@ TEST_F(EnergyPlay, OnlyAWatchedVideoGivesItAndThenPastTheCap) {
   DB::Bag().SetEnergy(9);
   DB::Bag().SetMoney(150);
   EnergyNotEnoughDialog::Create();
-  for (const char* button : {"goldButton", "ClickGoLevel", "pauseButton", "homeButton"}) Click(button);
+  for (const char* button : {"goldButton", "closeButton", "ClickGoLevel", "pauseButton", "homeButton"}) Click(button);
   EXPECT_EQ(Prefs::GetInt("Bag.energy"), 8);
+  EXPECT_EQ(Prefs::GetInt("Bag.money"), 150);
+}
+
+TEST_F(EnergyPlay, GoldIsTakenOnlyWhereAllItBuysIsGiven) {
+  StartWith(1);
+  const struct {
+    int held, money, energy;
+    bool closes;
+  } cases[] = {{1, 0, 6, true}, {2, 150, 2, false}, {6, 150, 6, false}};
+  for (const auto& c : cases) {
+    DB::Bag().SetEnergy(c.held);
+    DB::Bag().SetMoney(150);
+    EnergyNotEnoughDialog::Create();
+    Click("goldButton");
+    StepSeconds(1);
+    EXPECT_EQ(HasDialog(kDialog), !c.closes) << c.held;
+    EXPECT_EQ(Prefs::GetInt("Bag.money"), c.money) << c.held;
+    EXPECT_EQ(Prefs::GetInt("Bag.energy"), c.energy) << c.held;
+    if (!c.closes) Click("closeButton");
+    WaitForNoDialog(kDialog);
+  }
+  EXPECT_THAT(Tracked("Get_Energy", "Type"), ElementsAre("GoldBuy"));
 }
 
 TEST_F(EnergyPlay, AVideoToTheLimitStopsTheClockSoThatALevelLeftLaterIsNotRefunded) {
