@@ -18,7 +18,7 @@ namespace {
 using namespace std::string_literals;
 
 /// A key of every stored type, and those that the rules below compute with. A value's first byte is its type: "a"
-/// an integer, "b" a float, "c" a text. The bytes of a number follow as they lie in memory.
+/// an integer, "b" a float, "c" a text, "d" a 64-bit integer. The bytes of a number follow as they lie in memory.
 constexpr struct {
   const char* key;
   std::string_view soundValue;
