@@ -1,15 +1,13 @@
 #include "host/phone/table_store.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/storage/files.h"
 
 namespace shelvora::host {
 namespace {
@@ -41,52 +39,6 @@ Product Describe(const ProductDefinition& definition, const std::vector<PriceRow
           .isoCurrencyCode = "USD",
           .localizedPrice = row->usd,
           .availableToPurchase = true};
-}
-
-[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& file, int error = errno) {
-  throw std::filesystem::filesystem_error(what, file, std::error_code(error, std::generic_category()));
-}
-
-void SyncFile(int descriptor, const std::filesystem::path& file) {
-  const int failed = fsync(descriptor) != 0 ? errno : 0;
-  close(descriptor);
-  if (failed) Fail("cannot flush", file, failed);
-}
-
-/// Writes the file so that, whenever the power goes, it holds either all of the old bytes or all of the new ones.
-/// The store's word on what is paid must outlast the payment, which stands at once.
-void ReplaceDurably(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path draft = file.string() + ".writing";
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const int out = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (out < 0) Fail("cannot write", draft);
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t count = write(out, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      const int failed = count < 0 ? errno : EIO;
-      close(out);
-      unlink(draft.c_str());
-      Fail("cannot write", draft, failed);
-    }
-    written += static_cast<std::size_t>(count);
-  }
-  try {
-    SyncFile(out, draft);
-  } catch (const std::filesystem::filesystem_error&) {
-    unlink(draft.c_str());
-    throw;
-  }
-  if (rename(draft.c_str(), file.c_str()) != 0) {
-    const int failed = errno;
-    unlink(draft.c_str());
-    Fail("cannot replace", file, failed);
-  }
-  // The new name lives in the folder's entries, which are flushed apart from the file's bytes.
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (entries < 0) Fail("cannot open", folder);
-  SyncFile(entries, folder);
 }
 
 }  // namespace
@@ -158,7 +110,8 @@ void TableStore::LoadLedger() {
 void TableStore::SaveLedger() {
   if (_dataFolder.empty()) return;
   try {
-    ReplaceDurably(_dataFolder / kLedgerName, ToJson(_ledger));
+    // The store's word on what is paid must outlast the payment, which stands at once.
+    ReplaceFile(_dataFolder / kLedgerName, ToJson(_ledger), Durability::Flushed);
   } catch (const std::filesystem::filesystem_error& failure) {
     // The goods still come in this run; only a kill before they do would lose them.
     if (!std::exchange(_hasFailedToSave, true)) Log::Write(LogLevel::Warning, failure.what());
