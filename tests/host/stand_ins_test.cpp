@@ -105,10 +105,12 @@ TEST_F(StandIns, TheStoreSellsAtTheTablesPriceUnderFreshTransactionIds) {
   std::vector<std::string> transactions;
   std::vector<PurchaseFailure> failures;
   DesktopStore store(cards, data.Path());
-  store.Initialize(
-      {{.id = "gold"}, {.id = "unlisted"}},
-      {.purchased = Unowned([&](const Product& product) { transactions.push_back(product.transactionId); }),
-       .purchaseFailed = Unowned([&](const Product&, PurchaseFailure why) { failures.push_back(why); })});
+  store.Initialize({{.id = "gold"}, {.id = "unlisted"}},
+                   {.purchased = Unowned([&](const Product& product) {
+                      transactions.push_back(product.transactionId);
+                      return PurchaseProcessing::Complete;
+                    }),
+                    .purchaseFailed = Unowned([&](const Product&, PurchaseFailure why) { failures.push_back(why); })});
 
   for (const char* button : {"Panel/Confirm", "Panel/Cancel", "Panel/Confirm"}) {
     store.Purchase("gold");
