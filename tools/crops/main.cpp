@@ -2,10 +2,10 @@
 // as the level's camera draws it at 540 x 960, several times from different sides, and shuffles the crops onto
 // numbered contact sheets, with the answers in a file of their own.
 //
-//   shelvora-crops OUT [--seeds N] [--rounds N] [--per-good N] [--order N] [LEVEL...]
+//   shelvora-crops OUT [--piles DIR] [--seeds N] [--rounds N] [--per-good N] [--order N] [LEVEL...]
 //
 // writes OUT/sheets/sheet-NN.png, OUT/key.json (number -> good) and OUT/goods.txt (all goods, in alphabetical
-// order), and keeps the piles' crops in OUT/piles.
+// order). The piles' crops stay in DIR, OUT/piles unless given, with sources.json: the crop and side of each number.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -28,13 +29,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: shelvora-crops OUT [--seeds N] [--rounds N] [--per-good N] [--order N] [LEVEL...]";
+    "usage: shelvora-crops OUT [--piles DIR] [--seeds N] [--rounds N] [--per-good N] [--order N] [LEVEL...]";
 constexpr int kProcesses = 4;
 /// A crop is fair when a finger could reach this share of what the camera sees of the good.
 constexpr float kLeastVisible = 0.85f;
 
 struct Options {
-  fs::path out;
+  fs::path out, piles;
   std::vector<int> levels;
   int seeds = 8;
   int rounds = 3;
@@ -58,6 +59,10 @@ Options ParseOptions(std::span<char*> arguments) {
       continue;
     }
     if (++i == arguments.size()) throw std::invalid_argument(kUsage);
+    if (name == "--piles") {
+      options.piles = arguments[i];
+      continue;
+    }
     const int value = drive::ParseNumber<int>(arguments[i]);
     if (value < 1) throw std::invalid_argument(kUsage);
     if (name == "--seeds") {
@@ -74,6 +79,7 @@ Options ParseOptions(std::span<char*> arguments) {
   }
   // The largest piles: all groups, 54 to 60 pairs from level 60 on.
   if (options.levels.empty()) options.levels = {60, 75, 90, 120};
+  if (options.piles.empty()) options.piles = options.out / "piles";
   return options;
 }
 
@@ -165,12 +171,25 @@ Bitmap ReadPicture(const fs::path& file) {
   return DecodePicture(bytes, file);
 }
 
+/// Makes the folder, or removes from it the files that an earlier run wrote there, and nothing else.
+void ClearFolder(const fs::path& folder, const std::function<bool(const std::string&)>& isOurs) {
+  fs::create_directories(folder);
+  for (const fs::path& file : fs::directory_iterator(folder)) {
+    if (fs::is_regular_file(file) && isOurs(file.filename().string())) fs::remove(file);
+  }
+}
+
+/// A crop is LEVEL-SEED-ROUND-N.png; each play lists its crops in crops-LEVEL-SEED.jsonl.
+bool IsPileFile(const std::string& name) {
+  const bool numbered = !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
+  return (numbered && name.ends_with(".png")) || (name.starts_with("crops-") && name.ends_with(".jsonl")) ||
+         (name.starts_with("goods") && name.ends_with(".txt")) || name == "sources.json";
+}
+
 int Run(const Options& options) {
-  const fs::path piles = options.out / "piles", sheets = options.out / "sheets";
-  fs::remove_all(piles);
-  fs::remove_all(sheets);
-  fs::create_directories(piles);
-  fs::create_directories(sheets);
+  const fs::path &piles = options.piles, sheets = options.out / "sheets";
+  ClearFolder(piles, IsPileFile);
+  ClearFolder(sheets, [](const std::string& name) { return name.starts_with("sheet-") && name.ends_with(".png"); });
   CutAllPiles(options, piles);
 
   std::vector<std::string> goods;
@@ -208,7 +227,7 @@ int Run(const Options& options) {
   }
   WriteSheets(pictures, sheets);
   std::ofstream(options.out / "key.json") << key.dump(1) << '\n';
-  std::ofstream(options.out / "sources.json") << sources.dump(1) << '\n';
+  std::ofstream(piles / "sources.json") << sources.dump(1) << '\n';
   std::ofstream names(options.out / "goods.txt");
   for (const std::string& good : goods) names << good << '\n';
   fmt::print("{} crops of {} goods on {} sheets in {}\n", chosen.size(), goods.size(),

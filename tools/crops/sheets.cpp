@@ -9,7 +9,9 @@
 namespace shelvora::crops {
 namespace {
 
-constexpr int kPicture = 200;  ///< The square in a cell that a crop is enlarged into.
+/// The square in a cell that a crop is enlarged into. Crops at pile size measure about 55 to 125 pixels, so each is
+/// shown two to four times as large.
+constexpr int kPicture = 250;
 constexpr int kPadding = 4;
 constexpr int kLabel = 28;
 constexpr int kCellWidth = kPicture + 2 * kPadding;
