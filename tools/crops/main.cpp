@@ -140,8 +140,9 @@ std::vector<Candidate> ReadCandidates(const fs::path& folder) {
   return candidates;
 }
 
-/// The most open crops, first one of each side it rests on, then from other plays, never two of the same rest in one
-/// play (a good the drag missed lies as it lay).
+/// One crop of each side that the good rests on, the sides it rests on most often first, as a player sees them; then
+/// more from other plays, but never two of one rest in one play (a good the drag missed lies as it lay). `sorted`
+/// holds the most open crops first.
 std::vector<const Candidate*> Choose(const std::vector<const Candidate*>& sorted, int count) {
   std::vector<const Candidate*> chosen;
   std::set<std::string> rests, plays;
@@ -207,7 +208,11 @@ int Run(const Options& options) {
     for (const Candidate& candidate : candidates) {
       if (candidate.good == good && candidate.visible >= kLeastVisible) own.push_back(&candidate);
     }
+    std::map<std::string, int> restCounts;
+    for (const Candidate* candidate : own) ++restCounts[candidate->rest];
     std::ranges::stable_sort(own, std::greater{}, &Candidate::visible);
+    std::ranges::stable_sort(own, std::greater{},
+                             [&](const Candidate* candidate) { return restCounts[candidate->rest]; });
     const std::vector<const Candidate*> mine = Choose(own, options.perGood);
     std::set<std::string> rests;
     for (const Candidate* candidate : mine) rests.insert(candidate->rest);
