@@ -26,28 +26,36 @@ std::optional<std::filesystem::path> FindLocalCopy(const std::string& fileName) 
   return std::filesystem::is_regular_file(file, ignored) ? std::optional(file) : std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> ResMgr::LoadText(const std::string& sFile, const std::string& type) {
-  if (const auto copy = FindLocalCopy(sFile + type)) return ReadWholeFile(*copy);
-  const Asset<TextAsset> packaged = Load<TextAsset>(sFile);
-  return packaged ? std::optional(packaged->text) : std::nullopt;
-}
-
-void ResMgr::ReadJsonText(const std::string& sFile,
-                          const std::function<void(std::string_view, std::string_view)>& read) {
-  const std::string readPath = funcGetRealityPath ? funcGetRealityPath(sFile) : sFile;
-  if (const auto copy = FindLocalCopy(readPath + ".json")) {
+/// The local copy of the read path wins; else the packaged text at the read path, or else at the requested one.
+void ReadLocalOrPackaged(const std::string& readPath, const std::string& sFile, const std::string& type,
+                         const ResMgr::TextReader& read) {
+  if (const auto copy = FindLocalCopy(readPath + type)) {
     try {
       return read(ReadWholeFile(*copy), copy->string());
     } catch (const std::runtime_error& error) {
-      // A bad download would otherwise stop every start from now on.
-      Log::Write(LogLevel::Warning, fmt::format("{}; using the packaged table", error.what()));
+      // A bad download would otherwise fail at every use from now on.
+      Log::Write(LogLevel::Warning, fmt::format("{}; using the packaged text", error.what()));
     }
   }
   for (const std::string& path : {readPath, sFile}) {
-    if (const Asset<TextAsset> packaged = Load<TextAsset>(path)) return read(packaged->text, path + ".json");
+    if (const Asset<TextAsset> packaged = ResMgr::Load<TextAsset>(path)) return read(packaged->text, path + type);
   }
+}
+
+}  // namespace
+
+std::optional<std::string> ResMgr::LoadText(const std::string& sFile, const std::string& type) {
+  std::optional<std::string> text;
+  ReadText(sFile, type, [&](std::string_view read, std::string_view /*source*/) { text = std::string(read); });
+  return text;
+}
+
+void ResMgr::ReadText(const std::string& sFile, const std::string& type, const TextReader& read) {
+  ReadLocalOrPackaged(sFile, sFile, type, read);
+}
+
+void ResMgr::ReadJsonText(const std::string& sFile, const TextReader& read) {
+  ReadLocalOrPackaged(funcGetRealityPath ? funcGetRealityPath(sFile) : sFile, sFile, ".json", read);
 }
 
 Asset<Sprite> ResMgr::LoadSprite(const std::string& sFile) { return Load<Sprite>(sFile); }

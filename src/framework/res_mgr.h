@@ -48,12 +48,19 @@ Ref<T> LoadRes(const std::string& sFile, Ref<Node> parent = nullptr) {
 
 // Texts and tables. A downloaded copy in the data folder wins over the packaged one.
 
-/// `type` is the local copy's extension, with its point.
+/// Reads a text and the name of its source.
+using TextReader = std::function<void(std::string_view text, std::string_view source)>;
+
+/// `type` is the local copy's extension, with its point. A local copy that cannot be read is logged, and the
+/// packaged text given.
 std::optional<std::string> LoadText(const std::string& sFile, const std::string& type = "");
 
-/// Hands `read` the text of a table and the name of its source. If a local copy makes it throw, that is logged
-/// and it is called again with the packaged text.
-void ReadJsonText(const std::string& sFile, const std::function<void(std::string_view, std::string_view)>& read);
+/// Hands `read` the text at the path, if there is one. If a local copy cannot be read or makes `read` throw, that is
+/// logged and `read` is called again with the packaged text.
+void ReadText(const std::string& sFile, const std::string& type, const TextReader& read);
+
+/// The same for a table, whose local copy ends in ".json".
+void ReadJsonText(const std::string& sFile, const TextReader& read);
 
 template <class T>
 std::optional<T> LoadJson(const std::string& sFile) {

@@ -1,6 +1,9 @@
 #include "framework/res_mgr.h"
 
 #include <fmt/ranges.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/application.h"
 #include "engine/ui/image.h"
@@ -14,6 +17,28 @@ namespace shelvora {
 namespace {
 
 using ResourceLoading = EngineTest;
+
+/// A file that this process cannot open, not even as the superuser, for as long as this exists.
+class UnreadableFile {
+ public:
+  explicit UnreadableFile(std::filesystem::path file) : _file(std::move(file)) { SetReadable(false); }
+  ~UnreadableFile() { SetReadable(true); }
+  UnreadableFile(const UnreadableFile&) = delete;
+  UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+ private:
+  void SetReadable(bool readable) const {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &header, rights);
+    const unsigned bypass = CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+    rights[0].effective = readable ? rights[0].permitted : rights[0].permitted & ~bypass;
+    syscall(SYS_capset, &header, rights);
+    std::filesystem::permissions(_file, readable ? std::filesystem::perms::owner_all : std::filesystem::perms::none);
+  }
+
+  std::filesystem::path _file;
+};
 
 TEST_F(ResourceLoading, AGoodLocalCopyOfThisVersionWinsOverThePackagedTable) {
   const auto load = [] { return ResMgr::LoadJson<int>("Json/Answer"); };
@@ -30,6 +55,22 @@ TEST_F(ResourceLoading, AGoodLocalCopyOfThisVersionWinsOverThePackagedTable) {
     data.Write(copy, broken);
     EXPECT_EQ(load(), 1);
   }
+}
+
+TEST_F(ResourceLoading, ALocalCopyThatCannotBeReadIsLoggedAndGivesWayToThePackagedText) {
+  std::vector<std::string> logged;
+  Log::SetHandler(Unowned([&](LogLevel, std::string_view line) { logged.emplace_back(line); }));
+  assets.Write("Json/Answer.json", "1");
+  data.Write(Application::Version() + "/Json/Answer.json", "3");
+  {
+    const UnreadableFile copy(data.Path() / Application::Version() / "Json/Answer.json");
+    EXPECT_EQ(ResMgr::LoadText("Json/Answer", ".json"), "1");
+    EXPECT_EQ(ResMgr::LoadJson<int>("Json/Answer"), 1);
+  }
+  ASSERT_EQ(logged.size(), 2);
+  EXPECT_THAT(logged[0], testing::AllOf(testing::HasSubstr("Answer.json: cannot be read"),
+                                        testing::HasSubstr("using the packaged text")));
+  EXPECT_EQ(ResMgr::LoadText("Json/Answer", ".json"), "3");
 }
 
 TEST_F(ResourceLoading, ASpriteArrivesLaterAndThenAtOnceFromTheCache) {

@@ -18,7 +18,7 @@ namespace {
 using namespace std::string_literals;
 
 /// A key of every stored type, and those that the rules below compute with. A value's first byte is its type: "a"
-/// an integer, "b" a float, "c" a text. The bytes of a number follow as they lie in memory.
+/// an integer, "b" a float, "c" a text, "d" a 64-bit integer. The bytes of a number follow as they lie in memory.
 constexpr struct {
   const char* key;
   std::string_view soundValue;
@@ -79,7 +79,8 @@ Number NumberOf(std::string_view bytes) {
 void StoreEntry(std::string_view line) {
   const char* const key = kEntries[TakeChoice(line, std::size(kEntries))].key;
   const std::size_t type = TakeChoice(line, std::variant_size_v<Prefs::Value>);
-  const Prefs::Value values[] = {NumberOf<int>(line), NumberOf<float>(line), std::string(line)};
+  const Prefs::Value values[] = {NumberOf<int>(line), NumberOf<float>(line), std::string(line),
+                                 NumberOf<std::int64_t>(line)};
   PrefsOperator::SetEncoded(key, values[type]);
 }
 

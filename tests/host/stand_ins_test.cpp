@@ -7,11 +7,13 @@
 #include "engine/assets/resources.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/scene/template.h"
 #include "engine/ui/input/pointer.h"
 #include "engine/ui/text/text.h"
 #include "host/desktop/frame_pacer.h"
 #include "host/stand_ins/desktop_device.h"
 #include "host/stand_ins/desktop_facts.h"
+#include "host/stand_ins/host_words.h"
 #include "support/engine/engine_test.h"
 
 namespace shelvora::host {
@@ -103,10 +105,12 @@ TEST_F(StandIns, TheStoreSellsAtTheTablesPriceUnderFreshTransactionIds) {
   std::vector<std::string> transactions;
   std::vector<PurchaseFailure> failures;
   DesktopStore store(cards, data.Path());
-  store.Initialize(
-      {{.id = "gold"}, {.id = "unlisted"}},
-      {.purchased = Unowned([&](const Product& product) { transactions.push_back(product.transactionId); }),
-       .purchaseFailed = Unowned([&](const Product&, PurchaseFailure why) { failures.push_back(why); })});
+  store.Initialize({{.id = "gold"}, {.id = "unlisted"}},
+                   {.purchased = Unowned([&](const Product& product) {
+                      transactions.push_back(product.transactionId);
+                      return PurchaseProcessing::Complete;
+                    }),
+                    .purchaseFailed = Unowned([&](const Product&, PurchaseFailure why) { failures.push_back(why); })});
 
   for (const char* button : {"Panel/Confirm", "Panel/Cancel", "Panel/Confirm"}) {
     store.Purchase("gold");
@@ -121,6 +125,51 @@ TEST_F(StandIns, TheStoreSellsAtTheTablesPriceUnderFreshTransactionIds) {
   EXPECT_NE(transactions[0], transactions[1]);
   EXPECT_EQ(TableStore::ReadLedger(data.Path()).paid, 2);
   EXPECT_THAT(failures, ElementsAre(PurchaseFailure::UserCancelled, PurchaseFailure::ProductUnavailable));
+}
+
+TEST_F(StandIns, TheSheetNamesTheProductAndEveryCardSpeaksTheDesktopsLanguage) {
+  assets.Write("Json/cfgStores.json", R"([{"id": "gold|apple.gold", "usd": 1.99}, {"id": "unnamed", "usd": 5}])");
+  assets.Write("Host/StoreListing.json", R"({"gold": {"en": "Bag of Gold", "de": "Goldsack"}})");
+  const auto shown = [](std::string_view path) { return Scene::Find(path)->GetComponent<Text>()->Content(); };
+  CardLayer german(HostWords("de"));
+  DesktopStore store(german, data.Path());
+  store.Initialize({{.id = "gold"}, {.id = "unnamed"}}, {});
+  Step();
+
+  store.Purchase("gold");
+  Step();
+  EXPECT_EQ(shown("Panel/Product"), "Goldsack");
+  EXPECT_EQ(shown("Tag/Price"), "$1.99");
+  EXPECT_EQ(shown("Confirm/Label"), "Bestätigen");
+  EXPECT_EQ(shown("Ribbon/Title"), "Platzhalter-Shop");
+  Tap("Panel/Cancel");
+
+  CardLayer spanish(HostWords("es"));
+  DesktopStore untranslated(spanish, data.Path());
+  untranslated.Initialize({{.id = "gold"}, {.id = "unnamed"}}, {});
+  Step();
+  untranslated.Purchase("gold");
+  Step();
+  EXPECT_EQ(shown("Panel/Product"), "Bag of Gold");
+  EXPECT_EQ(shown("Cancel/Label"), "Cancelar");
+  Tap("Panel/Cancel");
+  untranslated.Purchase("unnamed");
+  Step();
+  EXPECT_EQ(shown("Panel/Product"), "");
+  Tap("Panel/Cancel");
+}
+
+TEST_F(StandIns, TheAdCardsAndTheBannerSpeakTheDesktopsLanguage) {
+  const auto shown = [](std::string_view path) { return Scene::Find(path)->GetComponent<Text>()->Content(); };
+  CardLayer chinese(HostWords("zh"));
+  DesktopSdks ads(chinese, journal);
+  ads.Call({"com.zelnora.sdk.ads.common.AdvertisingProxy", "showBanner", {}});
+  ads.Call({"com.zelnora.sdk.ads.common.AdvertisingProxy", "showRewardAds", {std::string("Revive")}});
+  StepSeconds(3.1f);
+  EXPECT_EQ(shown("Banner/Tag/Label"), "广告");
+  EXPECT_EQ(shown("Banner/Note"), "手机横幅广告的模拟");
+  EXPECT_EQ(shown("RewardedAd/Panel/Ribbon/Title"), "模拟广告");
+  EXPECT_EQ(shown("Collect/Label"), "领取");
 }
 
 TEST_F(StandIns, AnAlertStaysUntilThePlayerHasReadIt) {
@@ -209,6 +258,70 @@ TEST(DesktopFacts, TheLanguageComesFromTheEnvironment) {
   for (const auto& [locale, name] : cases) {
     setenv("LANGUAGE", locale, 1);
     EXPECT_EQ(EnumName(ReadDesktopFacts().language), name) << locale;
+  }
+}
+
+TEST(HostWords, TheirLanguageComesFromTheLocaleAndIsEnglishWhereTheHostSpeaksNoOther) {
+  struct Case {
+    const char* all;
+    const char* messages;
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {{nullptr, nullptr, "de_DE.UTF-8", "de"},
+                        {"fr_FR.UTF-8", nullptr, "de_DE.UTF-8", "fr"},
+                        {nullptr, "pt_BR.UTF-8", "en_GB.UTF-8", "pt"},
+                        {nullptr, nullptr, "zh_CN.UTF-8", "zh"},
+                        {nullptr, nullptr, "zh_SG", "zh"},
+                        {nullptr, nullptr, "zh_TW.UTF-8", "en"},
+                        {nullptr, nullptr, "es_MX", "es"},
+                        {nullptr, nullptr, "de_AT@euro", "de"},
+                        {nullptr, nullptr, "it_IT.UTF-8", "en"},
+                        {nullptr, nullptr, "C.UTF-8", "en"},
+                        {nullptr, nullptr, nullptr, "en"}};
+  unsetenv("LANGUAGE");
+  const auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+  for (const auto& [all, messages, lang, expected] : cases) {
+    put("LC_ALL", all);
+    put("LC_MESSAGES", messages);
+    put("LANG", lang);
+    EXPECT_EQ(HostWords().Language(), expected)
+        << (all ? all : "-") << " " << (messages ? messages : "-") << " " << (lang ? lang : "-");
+  }
+}
+
+class HostTables : public EngineTest {
+ protected:
+  using Table = OrderedMap<std::string, OrderedMap<std::string, std::string>>;
+  static Table Read(const std::string& path) { return FromJson<Table>(Resources::Load<TextAsset>(path)->text); }
+};
+
+TEST_F(HostTables, EveryWordOfTheHostAndEveryProductHasAllSixLanguages) {
+  const Table words = Read("Host/Words");
+  for (const char* card :
+       {"Host/CardLayer", "Host/RewardedAd", "Host/InterstitialAd", "Host/StoreSheet", "Host/Alert"}) {
+    const Ref<Node> shown = Resources::Load<Template>(card)->Instantiate(nullptr);
+    for (const Ref<Text>& text : shown->GetComponentsInChildren<Text>(Inactive::Include)) {
+      // The countdown of the timed card is its own.
+      if (text->Content().empty() || std::ranges::all_of(text->Content(), ::isdigit)) continue;
+      ASSERT_TRUE(words.contains(text->Content())) << card << ": " << text->Content();
+      EXPECT_EQ(words.at(text->Content()).size(), 5u) << text->Content();
+    }
+    shown->Destroy();
+  }
+
+  struct Row {
+    std::string id;
+    void Fields(FieldList& fields) { ADD_FIELDS(fields, id); }
+  };
+  const Table listing = Read("Host/StoreListing");
+  for (const Row& row : FromJson<std::vector<Row>>(Resources::Load<TextAsset>("Json/cfgStores")->text)) {
+    const std::string id = row.id.substr(0, row.id.find('|'));
+    ASSERT_TRUE(listing.contains(id)) << id;
+    for (const char* language : {"en", "zh", "es", "fr", "de", "pt"}) {
+      EXPECT_FALSE(HostWords(language).ProductName(id).empty()) << id;
+      EXPECT_TRUE(listing.at(id).contains(language)) << id << " " << language;
+    }
   }
 }
 

@@ -1,9 +1,44 @@
 #include "host/phone/table_store.h"
 
+#include <dlfcn.h>
+
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "support/engine/engine_test.h"
 #include "support/process/bad_folders.h"
+
+namespace shelvora::host {
+namespace {
+
+/// A file or folder flushed to the disk, and how many open purchases the ledger then holds in place.
+struct Flush {
+  std::filesystem::path path;
+  int openInPlace = 0;
+  bool operator==(const Flush&) const = default;
+};
+
+/// The data folder whose ledger's flushes go to `flushes`, while that is set.
+std::filesystem::path watched;
+std::vector<Flush>* flushes = nullptr;
+
+void NoteFlush(int descriptor) {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error);
+  const bool ofLedger = path.parent_path() == watched && path.filename().string().starts_with("purchases.json");
+  if (error || (path != watched && !ofLedger)) return;
+  const bool inPlace = std::filesystem::exists(watched / "purchases.json");
+  flushes->push_back({path, inPlace ? static_cast<int>(TableStore::ReadLedger(watched).unfinished.size()) : -1});
+}
+
+}  // namespace
+}  // namespace shelvora::host
+
+// Watches the flushes of the whole program, and makes each as the C library would.
+extern "C" int fsync(int descriptor) {
+  static const auto flush = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  if (shelvora::host::flushes) shelvora::host::NoteFlush(descriptor);
+  return flush(descriptor);
+}
 
 namespace shelvora::host {
 namespace {
@@ -43,6 +78,7 @@ class StoreLedger : public EngineTest {
     store->Initialize({{.id = "gold"}}, {.purchased = Unowned([this](const Product& product) {
                                            if (failing) throw std::runtime_error("the game has failed");
                                            delivered.push_back(product.transactionId);
+                                           return answer;
                                          })});
     Step();
     return store;
@@ -50,6 +86,7 @@ class StoreLedger : public EngineTest {
 
   std::vector<std::string> delivered;
   bool failing = false;
+  PurchaseProcessing answer = PurchaseProcessing::Complete;
   std::vector<std::string> logged;
 };
 
@@ -83,6 +120,42 @@ TEST_F(StoreLedger, APurchaseStaysOpenWhileTheGameFailsToTakeIt) {
   Restart(run);
   Restart(run);
   EXPECT_THAT(delivered, ElementsAre("paid-1"));
+}
+
+TEST_F(StoreLedger, APurchaseThatTheGameLeavesPendingComesAgainUntilItIsTaken) {
+  std::unique_ptr<PayingStore> run = Start();
+  answer = PurchaseProcessing::Pending;
+  run->Purchase("gold");
+  Step();
+  Restart(run);
+  EXPECT_THAT(TableStore::ReadLedger(data.Path()).unfinished, ElementsAre(UnfinishedPurchase{"gold", "paid-1"}));
+
+  answer = PurchaseProcessing::Complete;
+  Restart(run);
+  Restart(run);
+  EXPECT_THAT(delivered, ElementsAre("paid-1", "paid-1", "paid-1"));
+  EXPECT_THAT(TableStore::ReadLedger(data.Path()).unfinished, IsEmpty());
+}
+
+TEST_F(StoreLedger, ReachesTheDiskBeforeItsNewNameAndThenTheName) {
+  const std::filesystem::path folder = std::filesystem::canonical(data.Path());
+  const std::filesystem::path ledger = folder / "purchases.json";
+  std::unique_ptr<PayingStore> run = Start();
+  std::vector<Flush> flushed;
+  watched = folder;
+  flushes = &flushed;
+  run->Purchase("gold");
+  Step();
+  flushes = nullptr;
+
+  // In place: the open purchases that the ledger holds, or -1 while there is none.
+  const auto flush = [](std::filesystem::path path, int openInPlace) { return Flush{std::move(path), openInPlace}; };
+  const std::filesystem::path draft = folder / "purchases.json.writing";
+  // Paid, then delivered: each write flushes the new bytes under their draft name, renames and flushes the folder.
+  EXPECT_THAT(flushed, ElementsAre(flush(draft, -1), flush(folder, 1), flush(draft, 1), flush(folder, 0)));
+  EXPECT_THAT(delivered, ElementsAre("paid-1"));
+  EXPECT_FALSE(std::filesystem::exists(draft));
+  EXPECT_TRUE(std::filesystem::exists(ledger));
 }
 
 TEST_F(StoreLedger, ADamagedLedgerIsSetAsideAndTheStoreSellsOn) {

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <thread>
 
+#include "engine/assets/resources.h"
 #include "support/process/process.h"
 
 namespace shelvora {
@@ -45,6 +47,30 @@ class RealWindow : public testing::Test {
     EXPECT_EQ(tool.Wait(), 0) << tool.Output();
   }
 
+  /// The colour of a pixel of the game's window, from a display started with `-fbdir` into `home`.
+  glm::ivec3 PixelOfWindow(glm::ivec2 pixel) const {
+    Process where(fmt::format("env {} xdotool search --name '^Shelvora$' getwindowgeometry --shell %1", _display));
+    EXPECT_EQ(where.Wait(), 0) << where.Output();
+    glm::ivec2 origin{0};
+    std::sscanf(where.Output().c_str(), "WINDOW=%*d X=%d Y=%d", &origin.x, &origin.y);
+    // The screen as Xvfb keeps it: an XWD header of big-endian words, a colour map, then the pixels.
+    const std::string screen = ReadWholeFile(home.Path() / "Xvfb_screen0");
+    const auto word = [&](int index) {
+      std::uint32_t value = 0;
+      for (int byte = 0; byte < 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(screen.at(index * 4 + byte));
+      return static_cast<int>(value);
+    };
+    constexpr int kColourMapEntryBytes = 12;
+    const int start = word(0) + word(19) * kColourMapEntryBytes + (origin.y + pixel.y) * word(12) +
+                      (origin.x + pixel.x) * word(11) / 8;
+    EXPECT_EQ(word(11), 32);
+    EXPECT_EQ(word(7), 0) << "pixels of the least significant byte first";
+    const auto channel = [&](int offset) {
+      return static_cast<int>(static_cast<std::uint8_t>(screen.at(start + offset)));
+    };
+    return {channel(2), channel(1), channel(0)};
+  }
+
   void ClickAt(glm::ivec2 pixel) const {
     OnWindow(fmt::format("mousemove --window %1 {} {} click 1", pixel.x, pixel.y));
   }
@@ -70,6 +96,31 @@ TEST_F(RealWindow, AClickPressesTheButtonAndPicksABodyAlsoBetweenLetterboxBars) 
   ASSERT_TRUE(game.WaitForOutput("screen 270x480")) << game.Output();
   ClickAt(kBall / 2 + glm::ivec2(300, 0));
   EXPECT_TRUE(game.WaitForOutput("picked Ball")) << game.Output();
+}
+
+TEST_F(RealWindow, BarsBesideTheGameShowAWarmBackdropAtEitherSide) {
+  StartDisplay(fmt::format("-screen 0 1280x1280x24 -fbdir '{}'", home.Path().string()));
+  Process game(Command("showcase"));
+  ASSERT_TRUE(game.WaitForOutput("settled")) << game.Output();
+  const auto expectBackdrop = [&](glm::ivec2 pixel) {
+    const glm::ivec3 colour = PixelOfWindow(pixel);
+    // The wallpaper's sand and wood: light, and red before green before blue.
+    EXPECT_GT(colour.r, 150) << pixel.x << ", " << pixel.y;
+    EXPECT_GT(colour.r, colour.g) << pixel.x << ", " << pixel.y;
+    EXPECT_GT(colour.g, colour.b) << pixel.x << ", " << pixel.y;
+  };
+
+  OnWindow("windowmove %1 0 0 windowsize %1 870 480");
+  ASSERT_TRUE(game.WaitForOutput("screen 270x480")) << game.Output();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (const glm::ivec2 pixel : {glm::ivec2(4, 4), glm::ivec2(250, 470), glm::ivec2(640, 240), glm::ivec2(865, 100)}) {
+    expectBackdrop(pixel);
+  }
+
+  OnWindow("windowsize %1 540 1200");
+  ASSERT_TRUE(game.WaitForOutput("screen 540x960")) << game.Output();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (const glm::ivec2 pixel : {glm::ivec2(4, 4), glm::ivec2(270, 110), glm::ivec2(536, 1196)}) expectBackdrop(pixel);
 }
 
 TEST_F(RealWindow, FitsASmallDisplayAndPausesWhileOutOfSight) {

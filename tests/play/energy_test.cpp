@@ -128,8 +128,67 @@ TEST_F(EnergyPlay, OnlyAWatchedVideoGivesItAndThenPastTheCap) {
   DB::Bag().SetEnergy(9);
   DB::Bag().SetMoney(150);
   EnergyNotEnoughDialog::Create();
-  for (const char* button : {"goldButton", "ClickGoLevel", "pauseButton", "homeButton"}) Click(button);
+  for (const char* button : {"goldButton", "closeButton", "ClickGoLevel", "pauseButton", "homeButton"}) Click(button);
   EXPECT_EQ(Prefs::GetInt("Bag.energy"), 8);
+  EXPECT_EQ(Prefs::GetInt("Bag.money"), 150);
+}
+
+TEST_F(EnergyPlay, GoldIsTakenOnlyWhereAllItBuysIsGiven) {
+  StartWith(1);
+  const struct {
+    int held, money, energy;
+    bool closes;
+  } cases[] = {{1, 0, 6, true}, {2, 150, 2, false}, {6, 150, 6, false}};
+  for (const auto& c : cases) {
+    DB::Bag().SetEnergy(c.held);
+    DB::Bag().SetMoney(150);
+    EnergyNotEnoughDialog::Create();
+    Click("goldButton");
+    StepSeconds(1);
+    EXPECT_EQ(HasDialog(kDialog), !c.closes) << c.held;
+    EXPECT_EQ(Prefs::GetInt("Bag.money"), c.money) << c.held;
+    EXPECT_EQ(Prefs::GetInt("Bag.energy"), c.energy) << c.held;
+    if (!c.closes) Click("closeButton");
+    WaitForNoDialog(kDialog);
+  }
+  EXPECT_THAT(Tracked("Get_Energy", "Type"), ElementsAre("GoldBuy"));
+}
+
+TEST_F(EnergyPlay, AVideoToTheLimitStopsTheClockSoThatALevelLeftLaterIsNotRefunded) {
+  StartWith(3);
+  StayAway(5min);
+  EXPECT_THAT(Timer(), StartsWith("05:"));
+  Click("Energy/addButton");
+  Click("adsButton");
+  WaitForNoDialog(kDialog);
+  EXPECT_EQ(Count(), "5");
+
+  Click("ClickGoLevel");
+  WaitForScene("GameScene");
+  Game().MoveWallClock(15 * 60);
+  Click("pauseButton");
+  Click("homeButton");
+  WaitForScene("MainScene");
+  StepSeconds(2);
+  EXPECT_EQ(Count(), "4");
+  EXPECT_THAT(Timer(), StartsWith("09:5")) << "the unit counts from when the countdown is first shown";
+  EXPECT_THAT(Tracked("Get_Energy", "Type"), ElementsAre("AdsBuy"));
+  EXPECT_THAT(Tracked("Deduct_Energy", "DeductType"), ElementsAre("PauseClickHome"));
+
+  StayAway(10min);
+  EXPECT_EQ(Count(), "5");
+}
+
+TEST_F(EnergyPlay, AVideoToTheLimitStopsTheClockAlsoWhereNoCounterShowsIt) {
+  StartWith(3);
+  Click("ClickGoLevel");
+  WaitForScene("GameScene");
+  ASSERT_NE(Prefs::GetString("Bag.energyAutoRecoveryTime"), "");
+  EnergyNotEnoughDialog::Create();
+  Click("adsButton");
+  WaitForNoDialog(kDialog);
+  EXPECT_EQ(Prefs::GetInt("Bag.energy"), 5);
+  EXPECT_EQ(Prefs::GetString("Bag.energyAutoRecoveryTime"), "");
 }
 
 TEST_F(EnergyPlay, TheOpenerHearsHowTheDialogEndedExceptAfterAPurchase) {

@@ -1,7 +1,10 @@
+#include "data/center/storage/prefs_operator.h"
+#include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/events/event_mgr.h"
 #include "level/rewards/reward_unify_dialog.h"
+#include "services/purchases/iap_manager.h"
 #include "services/purchases/internal_purchase_mgr.h"
 #include "support/game/game_test.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 using drive::StoreAnswer;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Purchases : public GameTest {
@@ -119,6 +123,43 @@ TEST_F(Purchases, ThoseCancelledOrWithoutATransactionLeaveNoTrace) {
   EXPECT_FALSE(DB::User().PaidUser());
   EXPECT_EQ(DB::Track().BuyNum(), 0);
   EXPECT_THAT(EventNames("sendEvent"), IsEmpty());
+}
+
+TEST_F(Purchases, ATransactionDeliveredBeforeIsAnsweredAndGivesNothingAgain) {
+  Connect();
+  PrefsOperator::SetObject(IAPManager::kDeliveredKey, std::vector{drive::ScriptedStore::TransactionId(1)});
+  Buy(0);
+  EXPECT_THAT(heard, ElementsAre("failed coins|ios.coins"));
+  EXPECT_EQ(DB::Bag().Money(), 0);
+  EXPECT_EQ(DB::Track().BuyNum(), 0);
+  EXPECT_FALSE(UIMgr::TryGet<RewardUnifyDialog>());
+  EXPECT_THAT(device.store.Books().unfinished, IsEmpty());
+}
+
+TEST_F(Purchases, APurchaseThatNoRowSellsStaysOpenUntilARowDoes) {
+  std::vector<std::string> logged;
+  Log::SetHandler(Unowned([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Warning) logged.emplace_back(line);
+  }));
+  Connect();
+  // As a store that holds a purchase from a version whose table had another row.
+  device.store.Products().push_back({.definition = {.id = "retired"}, .availableToPurchase = true});
+  device.store.Purchase("retired");
+  Step(2);
+  Log::SetHandler(nullptr);
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("retired")));
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(DB::Track().BuyNum(), 0);
+  const std::string transaction = drive::ScriptedStore::TransactionId(1);
+  EXPECT_FALSE(IAPManager::IsDelivered(transaction));
+  EXPECT_THAT(device.store.Books().unfinished, ElementsAre(host::UnfinishedPurchase{"retired", transaction}));
+
+  // The next start, with a table that sells it again.
+  rows.push_back({.id = "retired|ios.retired", .gType = 100, .item = "0,700", .usd = 3});
+  Connect();
+  EXPECT_EQ(DB::Bag().Money(), 700);
+  EXPECT_TRUE(IAPManager::IsDelivered(transaction));
+  EXPECT_THAT(device.store.Books().unfinished, IsEmpty());
 }
 
 TEST_F(Purchases, AnAdRemovalBundleGivesItsExtrasOnlyOnce) {

@@ -32,11 +32,19 @@ void Clear();
 /// The packaged JSON file, never a downloaded copy; nothing, after a warning, when there is none.
 std::optional<JsonDocument> LoadDocument(const std::string& file);
 
+/// What a table must hold beyond the types of its fields, for its readers to find what they look for. It throws a
+/// JsonError at the place in the file that breaks it.
+template <class Table>
+using TableRule = void (*)(const Table& table, const JsonIn& in);
+
 /// The packaged file as a list or a map of rows; empty when there is none.
 template <class Table>
-Table LoadTableJson(const std::string& file) {
+Table LoadTableJson(const std::string& file, TableRule<Table> rule = nullptr) {
   Table table;
-  if (const std::optional<JsonDocument> document = LoadDocument(file)) ReadValue(table, document->In());
+  if (const std::optional<JsonDocument> document = LoadDocument(file)) {
+    ReadValue(table, document->In());
+    if (rule) rule(table, document->In());
+  }
   return table;
 }
 

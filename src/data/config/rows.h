@@ -98,6 +98,12 @@ struct cfgVictoryFixedRewards {
   void Fields(FieldList& fields);
 };
 
+// The rules of the two tables above, checked as they load: both hold row 0, whose rewards start with a range of
+// gold "least,most"; every reward text reads as its reader reads it; each chest is full at a later level than the
+// one before it, and the repeating one spans at least one level.
+void CheckLevelChest(const std::vector<cfgLevelChest>& rows, const JsonIn& in);
+void CheckVictoryFixedRewards(const std::vector<cfgVictoryFixedRewards>& rows, const JsonIn& in);
+
 struct cfgBullionCollectRewards {
   int TaskId = 0;
   int BullionCount = 0;

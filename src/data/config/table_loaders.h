@@ -8,8 +8,9 @@ namespace shelvora {
 template <class Table>
 struct TableLoader {
   const char* file;
+  ConfigManager::TableRule<Table> rule = nullptr;
 
-  Table Deserialize() const { return ConfigManager::LoadTableJson<Table>(file); }
+  Table Deserialize() const { return ConfigManager::LoadTableJson<Table>(file, rule); }
 };
 
 template <class Row>
@@ -20,7 +21,7 @@ using MapLoader = TableLoader<OrderedMap<int, Row>>;
 inline constexpr ListLoader<cfgBullionCollectRewards> cfgBullionCollectRewardsConfig{"Json/cfgBullionCollectRewards"};
 inline constexpr ListLoader<cfgGift> cfgGiftConfig{"Json/cfgGift"};
 inline constexpr ListLoader<cfgGiftStalls> cfgGiftStallsConfig{"Json/cfgGiftStalls"};
-inline constexpr ListLoader<cfgLevelChest> cfgLevelChestConfig{"Json/Chest/cfgLevelChest"};
+inline constexpr ListLoader<cfgLevelChest> cfgLevelChestConfig{"Json/Chest/cfgLevelChest", CheckLevelChest};
 inline constexpr ListLoader<cfgLevelData> cfgLevelDataConfig{"Json/cfgLevelData"};
 inline constexpr MapLoader<cfgLevelFixed> cfgLevelFixedConfig{"Json/cfgLevelFixed"};
 inline constexpr ListLoader<cfgLevelLoopStage> cfgLevelLoopStageConfig{"Json/cfgLevelLoopStage"};
@@ -31,7 +32,8 @@ inline constexpr ListLoader<cfgRoomDesignInfo> cfgRoomDesignInfoConfig{"Json/cfg
 inline constexpr ListLoader<cfgShelvesShape> cfgShelvesShapeConfig{"Json/cfgShelvesShape"};
 inline constexpr MapLoader<cfgSpecialModelFuntion> cfgSpecialModelFuntionConfig{"Json/cfgSpecialModelFuntion"};
 inline constexpr ListLoader<cfgStores> cfgStoresConfig{"Json/cfgStores"};
-inline constexpr ListLoader<cfgVictoryFixedRewards> cfgVictoryFixedRewardsConfig{"Json/cfgVictoryFixedRewards"};
+inline constexpr ListLoader<cfgVictoryFixedRewards> cfgVictoryFixedRewardsConfig{"Json/cfgVictoryFixedRewards",
+                                                                                 CheckVictoryFixedRewards};
 
 /// This table is not part of the start; it is loaded on request.
 inline constexpr MapLoader<cfgLevelShape> cfgLevelShapeConfig{"Json/cfgLevelShape"};

@@ -14,9 +14,22 @@ namespace {
 using Entry = OrderedMap<std::string, std::string>;
 
 constexpr const char* kDefaultLanguage = "English";
+constexpr const char* kChinese = "Chinese";
 
 SystemLanguage current = SystemLanguage::Unknown;
 std::vector<Ref<LangTag>> langTags;
+
+/// The name of the folders and of the table's member for the current language.
+std::string TableLanguage() { return Lang::IsNowChinese() ? kChinese : Lang::LangString(); }
+
+/// The names under which a text may hold the current language, best first, and English last.
+std::vector<std::string> TextLanguages() {
+  std::vector<std::string> names;
+  for (std::string name : {Lang::LangString(), TableLanguage(), std::string(kDefaultLanguage)}) {
+    if (!name.empty() && std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+  }
+  return names;
+}
 
 OrderedMap<int, Entry> LoadTable() {
   OrderedMap<int, Entry> table;
@@ -65,27 +78,31 @@ SystemLanguage L() { return current; }
 
 void SetL(SystemLanguage language) {
   if (language == current) return;
-  const bool isChinese =
-      language == SystemLanguage::ChineseSimplified || language == SystemLanguage::ChineseTraditional;
-  current = isChinese ? SystemLanguage::Chinese : SystemLanguage::English;
+  current = language;
   UpdateLangItem();
 }
 
 std::string LangString() { return current == SystemLanguage::Unknown ? "" : ConvertEnumToString(current); }
 
-bool IsNowChinese() { return current == SystemLanguage::Chinese; }
+bool IsNowChinese() {
+  return current == SystemLanguage::Chinese || current == SystemLanguage::ChineseSimplified ||
+         current == SystemLanguage::ChineseTraditional;
+}
 
 std::string Get(int id) {
   static const OrderedMap<int, Entry> table = LoadTable();
   if (!table.contains(id)) return "CFG NO ID:" + std::to_string(id);
 
+  if (current == SystemLanguage::Unknown) SetL(SystemLanguage::English);
   const Entry& entry = table.at(id);
-  if (!entry.contains(LangString())) SetL(SystemLanguage::English);
-  return entry.contains(LangString()) ? entry.at(LangString()) : "";
+  for (const std::string& language : TextLanguages()) {
+    if (entry.contains(language)) return entry.at(language);
+  }
+  return "";
 }
 
 std::string GetStringLang(const std::string& strLang) {
-  for (const std::string& language : {LangString(), std::string(kDefaultLanguage)}) {
+  for (const std::string& language : TextLanguages()) {
     if (std::optional<std::string> text = FindItem(strLang, language)) return *text;
   }
   std::string message = "GetStringLang: no cfg:" + strLang;
@@ -99,7 +116,7 @@ Asset<T> GetLangImage(const std::string& fileName, bool force) {
   const auto load = [&](const std::string& language) {
     return Resources::Load<T>("_LangImages/" + language + "/" + fileName);
   };
-  if (Asset<T> picture = load(LangString())) return picture;
+  if (Asset<T> picture = load(TableLanguage())) return picture;
   Log::Error("Lang GetLangImage is null," + fileName);
   return load(kDefaultLanguage);
 }
@@ -107,7 +124,7 @@ template Asset<Sprite> GetLangImage(const std::string& fileName, bool force);
 template Asset<Texture> GetLangImage(const std::string& fileName, bool force);
 
 Ref<Node> GetLangSkeleton(const std::string& fileName) {
-  Asset<Template> skeleton = LoadSkeleton(LangString(), fileName);
+  Asset<Template> skeleton = LoadSkeleton(TableLanguage(), fileName);
   if (!skeleton) skeleton = LoadSkeleton(kDefaultLanguage, fileName);
   return skeleton ? skeleton->Instantiate() : nullptr;
 }

@@ -1,5 +1,6 @@
-// The older localisation, for English and Chinese only: texts by number from "Json/cf_lang", pictures by folder,
-// and texts that carry their own translations. It is independent of LanguageManager.
+// The older localisation: texts by number from "Json/cf_lang", pictures by folder, and texts that carry their own
+// translations. It speaks the language that LanguageManager has, and English where a text lacks that language. Its
+// table and pictures know one Chinese, named "Chinese", for every variant.
 #pragma once
 
 #include "engine/assets/resources.h"
@@ -15,16 +16,17 @@ using GetObjDelegate = Callback<Asset<Template>(const std::string& language)>;
 
 namespace Lang {
 
-/// Unknown until a language is set; the first Get of a known id sets English.
+/// Unknown until a language is set: LanguageManager sets the player's, and else the first Get of a known id English.
 SystemLanguage L();
-/// The two variants of Chinese select Chinese, and everything else English. Refreshes every LangTag.
+/// Refreshes every LangTag.
 void SetL(SystemLanguage language);
 /// The language's name; empty until one is set.
 std::string LangString();
+/// Whether the language is Chinese or one of its variants.
 bool IsNowChinese();
 
 std::string Get(int id);
-/// The current language's item of a text such as "English=Hello|Chinese=你好", or else the English one.
+/// The current language's item of a text such as "English=Hello|German=Hallo", or else the English one.
 std::string GetStringLang(const std::string& strLang);
 /// The Sprite or Texture of that name for the current language, or else the English one. In English it is null
 /// unless forced, since that is the picture which templates show.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/center/storage/prefs_operator.h"
+#include "data/language/lang.h"
 #include "engine/device/device.h"
 #include "framework/res_mgr.h"
 
@@ -50,6 +51,8 @@ void LanguageManager::SetLanguage(const std::string& name) {
   const std::string language = _cfgs.contains(name) ? name : kFallbackLanguage;
   _languagesData = LoadTable<OrderedMap<std::string, std::string>>(language);
   _curLanguage = language;
+  // So that the texts which carry their own translations, such as the reminders, speak it too.
+  Lang::SetL(ParseEnum<SystemLanguage>(language).value_or(SystemLanguage::English));
 
   const std::vector<EventFunc> handlers = _handlers;  // a handler may add and remove others
   for (const EventFunc& handler : handlers) handler();

@@ -31,7 +31,8 @@ class LanguageManager {
   static LanguageManager& Instance();
 
   const std::string& Language() const { return _curLanguage; }
-  /// Loads the language, or English for an unknown name, and raises the event. Does nothing for the current one.
+  /// Loads the language, or English for an unknown name, has Lang follow it and raises the event. Does nothing for
+  /// the current one.
   void SetLanguage(const std::string& name);
 
   /// Handlers run in the order in which they were added.

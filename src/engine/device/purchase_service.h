@@ -36,12 +36,20 @@ struct Product {
   std::string transactionId;
 };
 
+/// What the game answers for a purchase handed to it.
+enum class PurchaseProcessing {
+  /// The store keeps the purchase open and hands it over again at the next start.
+  Pending,
+  /// The purchase is done with, towards the store as well.
+  Complete,
+};
+
 /// The store's answers. Each comes at the start of a later frame.
 struct StoreListener {
   Callback<void(const std::vector<Product>&)> initialized;
   Callback<void(StoreFailure)> initializeFailed;
-  /// The purchase is complete towards the store once this returns.
-  Callback<void(const Product&)> purchased;
+  /// A purchase that nobody takes, or whose taker fails, stays pending.
+  Callback<PurchaseProcessing(const Product&)> purchased;
   Callback<void(const Product&, PurchaseFailure)> purchaseFailed;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/storage/files.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace shelvora {
 
@@ -17,20 +20,46 @@ std::optional<fs::path> SafePathIn(const fs::path& folder, std::string_view name
   return path;
 }
 
-void ReplaceFile(const fs::path& file, std::string_view bytes) {
-  const fs::path draft = file.string() + ".writing";
-  fs::create_directories(file.parent_path());
-  fs::remove(draft);
-  std::ofstream out(draft, std::ios::binary);
-  out << bytes;
-  out.close();
+namespace {
 
-  std::error_code error = out ? std::error_code() : std::make_error_code(std::errc::io_error);
-  if (!error) fs::rename(draft, file, error);
-  if (error) {
-    fs::remove(draft);
-    throw fs::filesystem_error("cannot write", file, error);
+[[noreturn]] void Fail(const char* what, const fs::path& file, int error) {
+  throw fs::filesystem_error(what, file, std::error_code(error, std::generic_category()));
+}
+
+/// Closes the descriptor, after flushing it when asked; the error number of what failed, or 0.
+int Close(int descriptor, bool flush) {
+  const int failed = flush && fsync(descriptor) != 0 ? errno : 0;
+  return close(descriptor) != 0 && !failed ? errno : failed;
+}
+
+}  // namespace
+
+void ReplaceFile(const fs::path& file, std::string_view bytes, Durability durability) {
+  const bool flush = durability == Durability::Flushed;
+  const fs::path draft = file.string() + ".writing";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  fs::create_directories(folder);
+  const int out = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) Fail("cannot write", draft, errno);
+  int failed = 0;
+  for (std::size_t written = 0; written < bytes.size() && !failed;) {
+    const ssize_t count = write(out, bytes.data() + written, bytes.size() - written);
+    if (count > 0)
+      written += static_cast<std::size_t>(count);
+    else if (count == 0 || errno != EINTR)
+      failed = count < 0 ? errno : EIO;
   }
+  if (const int closed = Close(out, flush); !failed) failed = closed;
+  if (!failed && rename(draft.c_str(), file.c_str()) != 0) failed = errno;
+  if (failed) {
+    unlink(draft.c_str());
+    Fail("cannot write", file, failed);
+  }
+  if (!flush) return;
+  // The new name lives in the folder's entries, which reach the disk apart from the file's bytes.
+  const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (entries < 0) Fail("cannot open", folder, errno);
+  if (const int closed = Close(entries, true)) Fail("cannot flush", folder, closed);
 }
 
 }  // namespace shelvora

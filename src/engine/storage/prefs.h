@@ -4,6 +4,7 @@
 // behind. When writing fails the player is told, and the changes are kept and tried again.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,7 +13,9 @@
 
 namespace shelvora::Prefs {
 
-using Value = std::variant<int, float, std::string>;
+/// No setter writes an int64_t: it is how an integer that an int cannot hold is read, and the getters answer nothing
+/// for it. It stays in the file as it is until its key is set or deleted.
+using Value = std::variant<int, float, std::string, std::int64_t>;
 using Values = std::map<std::string, Value>;
 
 /// The getters answer nothing for a key that is absent or holds another type.

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <utility>
 
 namespace shelvora {
 namespace {
@@ -53,6 +54,7 @@ class Statement {
   ~Statement() { sqlite3_finalize(_handle); }
 
   void Bind(int index, int value) { Check(sqlite3_bind_int(_handle, index, value)); }
+  void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(_handle, index, value)); }
   void Bind(int index, float value) { Check(sqlite3_bind_double(_handle, index, value)); }
   void Bind(int index, const std::string& text) {
     Check(sqlite3_bind_text64(_handle, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
@@ -76,8 +78,11 @@ class Statement {
 
   std::optional<Prefs::Value> Value(int column) const {
     switch (sqlite3_column_type(_handle, column)) {
-      case SQLITE_INTEGER:
-        return sqlite3_column_int(_handle, column);
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(_handle, column);
+        if (std::in_range<int>(number)) return static_cast<int>(number);
+        return static_cast<std::int64_t>(number);
+      }
       case SQLITE_FLOAT:
         return static_cast<float>(sqlite3_column_double(_handle, column));
       case SQLITE_TEXT:

@@ -12,6 +12,7 @@
 #include "framework/audio_mgr.h"
 #include "framework/global.h"
 #include "framework/views/scene_mgr.h"
+#include "meta/gifts/gift_data_mgr.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/log_event.h"
 #include "services/analytics/log_event_login.h"
@@ -49,6 +50,8 @@ void LoadPlayerData() {
 }
 
 void StartPurchasesAndAudio() {
+  // The gift offers book every purchase, so they listen before the store can hand over one that the last run left.
+  GiftDataMgr::ins();
   InternalPurchaseMgr::Init();
   AudioMgr::I()->Initialize();
 }

@@ -82,6 +82,7 @@ class DesktopHost {
     _device.gyroscope.Advance(seconds);
     _engine.Frame(seconds);
     _renderer.Draw(viewport);
+    _window.FillBars();
     _window.Present();
     (Application::KeepScreenAwake() ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
   }

@@ -110,7 +110,8 @@ void TableStore::LoadLedger() {
 void TableStore::SaveLedger() {
   if (_dataFolder.empty()) return;
   try {
-    ReplaceFile(_dataFolder / kLedgerName, ToJson(_ledger));
+    // The store's word on what is paid must outlast the payment, which stands at once.
+    ReplaceFile(_dataFolder / kLedgerName, ToJson(_ledger), Durability::Flushed);
   } catch (const std::filesystem::filesystem_error& failure) {
     // The goods still come in this run; only a kill before they do would lose them.
     if (!std::exchange(_hasFailedToSave, true)) Log::Write(LogLevel::Warning, failure.what());
@@ -125,8 +126,8 @@ void TableStore::HandOver(const UnfinishedPurchase& purchase) {
     const Product* listed = FindProduct(purchase.productId);
     Product bought = listed ? *listed : Product{.definition = {.id = purchase.productId}};
     bought.transactionId = purchase.transactionId;
-    _listener.purchased(bought);
-    // The listener's return is the game's word that the goods are safe. Should it throw, the purchase stays open.
+    // A completion is the game's word that the goods are safe. Should it throw, the purchase stays open too.
+    if (_listener.purchased(bought) != PurchaseProcessing::Complete) return;
     if (const auto open = std::ranges::find(_ledger.unfinished, purchase); kept && open != _ledger.unfinished.end()) {
       _ledger.unfinished.erase(open);
       SaveLedger();

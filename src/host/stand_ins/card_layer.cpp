@@ -15,7 +15,9 @@ Ref<Node> Instantiate(const std::string& path, Ref<Node> parent) {
 }  // namespace
 
 Ref<Card> CardLayer::Open(const std::string& templatePath, Callback<void(bool)> closed) {
-  const Ref<Card> card = Instantiate(templatePath, CanvasNode())->GetComponent<Card>();
+  const Ref<Node> shown = Instantiate(templatePath, CanvasNode());
+  _words.TranslateTree(*shown);
+  const Ref<Card> card = shown->GetComponent<Card>();
   card->onClosed = std::move(closed);
   return card;
 }
@@ -26,6 +28,7 @@ Ref<Node> CardLayer::CanvasNode() {
   if (!_root) {
     _root = Instantiate("Host/CardLayer", nullptr);
     _root->KeepAcrossScenes();
+    _words.TranslateTree(*_root);
   }
   return _root->Find("HostCanvas");
 }

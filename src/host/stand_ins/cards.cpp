@@ -18,7 +18,7 @@ REGISTER_COMPONENT(CardButton);
 
 void Card::Fields(FieldList& fields) {
   Component::Fields(fields);
-  ADD_FIELDS(fields, _panel, _message);
+  ADD_FIELDS(fields, _panel, _message, _subject);
   ADD_HANDLER(fields, Accept);
   ADD_HANDLER(fields, Decline);
 }
@@ -26,6 +26,10 @@ void Card::Fields(FieldList& fields) {
 void Card::OnCreate() {
   _panel->SetLocalScale(Vec3(kOpeningScale));
   Tweens::Scale(_panel, Vec3(1), kOpeningSeconds).SetEase(Ease::OutBack);
+}
+
+void Card::SetSubject(std::string text) {
+  if (_subject) _subject->SetContent(std::move(text));
 }
 
 void Card::Close(bool accepted) {

@@ -14,6 +14,8 @@ class Card : public Component {
   void Fields(FieldList& fields) override;
 
   void SetMessage(std::string text) { _message->SetContent(std::move(text)); }
+  /// What the card is about, on cards that name it.
+  void SetSubject(std::string text);
   void Accept() { Close(true); }
   void Decline() { Close(false); }
 
@@ -27,6 +29,7 @@ class Card : public Component {
  private:
   Ref<Node> _panel;
   Ref<Text> _message;
+  Ref<Text> _subject;
 };
 
 /// Closing it accepts once its time has run, and declines before.

@@ -27,7 +27,9 @@ void DesktopSdks::PlayAd(AdKind kind, Callback<void(bool)> closed) {
 void DesktopStore::Confirm(const Product& product, Decision decided) {
   const auto closed =
       Unowned([decided](bool confirmed) { decided(confirmed ? std::optional(FreshTransactionId()) : std::nullopt); });
-  _cards.Open("Host/StoreSheet", closed)->SetMessage(product.localizedPriceText);
+  const Ref<Card> sheet = _cards.Open("Host/StoreSheet", closed);
+  sheet->SetMessage(product.localizedPriceText);
+  sheet->SetSubject(_cards.Words().ProductName(product.definition.id));
 }
 
 DesktopShell::DesktopShell(CardLayer& cards) : _cards(cards), _facts(ReadDesktopFacts()) {}

@@ -27,6 +27,8 @@ std::string UniqueId() {
   return {hash, kDigits};
 }
 
+}  // namespace
+
 SystemLanguage LanguageOf(const Locale& locale) {
   using enum SystemLanguage;
   if (locale.language == "zh" && !locale.country.empty()) {
@@ -40,8 +42,6 @@ SystemLanguage LanguageOf(const Locale& locale) {
   const auto found = kByCode.find(locale.language);
   return found == kByCode.end() ? Unknown : found->second;
 }
-
-}  // namespace
 
 Locale PreferredLocale() {
   const std::string name = g_get_language_names()[0];

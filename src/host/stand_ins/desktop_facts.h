@@ -13,6 +13,8 @@ struct Locale {
 
 /// The locale that the environment asks messages to be in.
 Locale PreferredLocale();
+/// The language of a locale as a phone would name it: Chinese by its script where the country tells it.
+SystemLanguage LanguageOf(const Locale& locale);
 
 DeviceFacts ReadDesktopFacts();
 /// Whether any network interface but the loopback is up.

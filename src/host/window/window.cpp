@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "host/window/backdrop.h"
 #include "host/window/letterbox.h"
 
 namespace shelvora::host {
@@ -76,6 +77,8 @@ Window::Window(Kind kind, glm::ivec2 size)
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
+Window::~Window() = default;
+
 void Window::SetIcon(Bitmap icon) {
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
@@ -88,6 +91,14 @@ void Window::Show() {
   SDL_ShowWindow(_window.get());
   SDL_RestoreWindow(_window.get());
   SDL_RaiseWindow(_window.get());
+}
+
+void Window::FillBars() {
+  const Vec2 window = PixelSize();
+  const Rect viewport = Viewport();
+  if (viewport.size == window) return;
+  if (!_backdrop) _backdrop = std::make_unique<Backdrop>();
+  _backdrop->Draw(viewport, window);
 }
 
 void Window::Present() {

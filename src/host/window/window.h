@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace shelvora::host {
 
+class Backdrop;
+
 class Window {
  public:
   /// OnScreen shrinks to fit the display and stays hidden until Show. Unseen needs no display.
@@ -16,10 +18,14 @@ class Window {
 
   /// Makes its context current. Throws, with one line for the player, without a display or OpenGL ES 3.
   Window(Kind kind, glm::ivec2 size);
+  Window(const Window&) = delete;
+  ~Window();
 
   void SetIcon(Bitmap icon);
   /// Also brings it back when it is minimised.
   void Show();
+  /// Fills what lies beside the viewport with a backdrop, after the game has been drawn.
+  void FillBars();
   /// Shows what was drawn; an unseen window waits until the drawing is done.
   void Present();
 
@@ -44,6 +50,7 @@ class Window {
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  std::unique_ptr<Backdrop> _backdrop;  // made when first needed, and gone before the context
 };
 
 }  // namespace shelvora::host

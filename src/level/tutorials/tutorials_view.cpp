@@ -73,10 +73,13 @@ TutorialsView& TutorialsView::SetKey(const std::string& key, bool save) {
 
 void TutorialsView::Play() {
   if (!_isPlay) return;
-  const std::string path = kScriptFolder + _dictConfigs.at(_sKey);
-  const std::optional<std::string> script = ResMgr::LoadText(path);
-  if (!script || script->empty()) return;
-  _cfg = FromJson<std::vector<TutorialStep>>(*script, path);
+  // A downloaded script that is not one gives way to the packaged script.
+  std::optional<std::vector<TutorialStep>> steps;
+  ResMgr::ReadText(kScriptFolder + _dictConfigs.at(_sKey), "", [&](std::string_view script, std::string_view source) {
+    steps = script.empty() ? std::nullopt : std::optional(FromJson<std::vector<TutorialStep>>(script, source));
+  });
+  if (!steps) return;
+  _cfg = std::move(*steps);
   if (_bSave) PrefsOperator::SetBool(kTutorialsKey + _sKey, true);
 
   _imgMask->Object()->SetActive(true);

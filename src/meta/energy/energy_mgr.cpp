@@ -47,6 +47,7 @@ int EnergyMgr::ModifyEnergy(int increment, bool isSendUpdateEvent, const std::st
   const int cap = std::max(base_const::MaxEnergy, old);
   const int now = std::clamp(SaturatingAdd(old, increment), 0, cap);
   DB::Bag().Modify(PropID::Energy, old, now, isSendUpdateEvent, place);
+  StopClockAtLimit();
   if (increment > 0) ReportGain("GoldBuy", "Num", SaturatingSub(now, old));
   return old;
 }
@@ -69,6 +70,7 @@ void EnergyMgr::ModifyUnlimitedEnergy(float second, const std::string& place) {
   const int old = GetEnergy();
   if (old < base_const::EnergyAutoRecoveryUpLimit) {
     DB::Bag().Modify(PropID::Energy, old, base_const::EnergyAutoRecoveryUpLimit, false, place);
+    StopClockAtLimit();
   }
   const DateTime now = DateTime::Now();
   const DateTime from = std::max(now, DateTimeExtend::ParseFull(now, DB::Bag().UnlimitedEnergy()));
@@ -83,6 +85,12 @@ int EnergyMgr::GetToNextAutoRecoveryTime() {
   if (DB::Bag().EnergyAutoRecoveryTime().empty())
     DB::Bag().SetEnergyAutoRecoveryTime(DateTimeExtend::ToStringFull(now));
   return std::max(0, base_const::EnergyAutoRecoveryTime - WholeSeconds(now - last));
+}
+
+void EnergyMgr::StopClockAtLimit() {
+  if (DB::Bag().Energy() >= GetEnergyAutoRecoveryUpLimit() && !DB::Bag().EnergyAutoRecoveryTime().empty()) {
+    DB::Bag().SetEnergyAutoRecoveryTime("");
+  }
 }
 
 int EnergyMgr::GetEnergyAutoRecoveryUpLimit() const {
@@ -104,7 +112,10 @@ void EnergyMgr::StoreLimit(int value) {
 void EnergyMgr::_AddRestoredEnergy() {
   if (JudgeUnlimitedEnergyState()) return;
   const int missing = SaturatingSub(GetEnergyAutoRecoveryUpLimit(), DB::Bag().Energy());
-  if (missing <= 0) return;
+  if (missing <= 0) {
+    StopClockAtLimit();  // also a clock that an older save kept running up here
+    return;
+  }
 
   const int secondsPerUnit = std::max(1, base_const::EnergyAutoRecoveryTime);
   const DateTime now = DateTime::Now();

@@ -30,6 +30,9 @@ class EnergyMgr : public Singleton<EnergyMgr> {
 
   /// The seconds until the next unit. Asking is what starts a stopped recovery clock.
   int GetToNextAutoRecoveryTime();
+  /// The recovery clock stands still while the count is at the limit or above it, so that nothing is counted up
+  /// there that a later charge would get back. Whoever changes the count in the bag directly calls this afterwards.
+  void StopClockAtLimit();
   /// The count up to which energy recovers.
   int GetEnergyAutoRecoveryUpLimit() const;
   /// Does nothing unless the value lies between the base limit and the cap.

@@ -5,6 +5,7 @@
 #include "meta/energy/energy_mgr.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/log_event.h"
+#include "toolkit/math/saturating.h"
 
 namespace shelvora {
 
@@ -18,8 +19,11 @@ Ref<EnergyNotEnoughDialog> EnergyNotEnoughDialog::Create() {
 }
 
 void EnergyNotEnoughDialog::ClickGold() {
+  // The price is for all the units, so a press that the cap would cut short sells nothing, as one without gold does.
+  EnergyMgr& energy = EnergyMgr::I();
+  if (SaturatingAdd(energy.GetEnergy(), GoldAmount()) > base_const::MaxEnergy) return;
   if (!PayGold("BuyEnergy")) return;
-  EnergyMgr::I().ModifyEnergy(GoldAmount(), true, "Gold");
+  energy.ModifyEnergy(GoldAmount(), true, "Gold");
   Finish(true);
 }
 
@@ -31,6 +35,7 @@ void EnergyNotEnoughDialog::OnVideoEnded(const std::string& status) {
   if (status != kAdSucceeded) return;
   // Straight into the bag, so that the cap never swallows what a video has earned.
   DB::Bag().Modify(PropID::Energy, WatchAdsGetNumber(), "Ads");
+  EnergyMgr::I().StopClockAtLimit();
   LogEvent::I()
       .Track("Get_Energy")
       .Add("Type", "AdsBuy")

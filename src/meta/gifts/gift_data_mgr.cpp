@@ -45,6 +45,16 @@ void SetSlot(int slot, int giftId, int type) {
 
 void FreeSlot(int slot) { SetSlot(slot, kNoGift, 0); }
 
+/// The gifts of the slots, in their order; ids that the table no longer has are passed over.
+std::vector<const cfgGift*> RecordedGifts() {
+  std::vector<const cfgGift*> gifts;
+  for (int slot = 0; slot < gift_const::showGiftButtonNum; ++slot) {
+    const int id = DB::GiftStalls().GetShowGiftButtonDataByIndex(slot);
+    if (const cfgGift* gift = id == kNoGift ? nullptr : GiftRules::FindGift(id)) gifts.push_back(gift);
+  }
+  return gifts;
+}
+
 std::vector<int> SlotsHolding(int giftId) {
   std::vector<int> slots;
   for (int slot = 0; slot < gift_const::showGiftButtonNum; ++slot) {
@@ -146,6 +156,7 @@ int GiftDataMgr::FreeCount() const { return gift_const::showGiftButtonNum - stat
 bool GiftDataMgr::IsShown(const cfgGift& gift) const { return std::ranges::count(_buttonShowGifts, &gift) > 0; }
 
 void GiftDataMgr::GetTriggerMain() {
+  _hasSelected = true;
   DB::GiftStalls().CheckOfflineTime();
   _buttonShowGifts.clear();
   _popGifts.clear();
@@ -254,10 +265,12 @@ std::optional<GiftDataMgr::Offer> GiftDataMgr::GetGiftCfg(GiftTriggerType type) 
 }
 
 void GiftDataMgr::DealBuyGift(const cfgStores& store) {
-  const auto found = std::ranges::find_if(_buttonShowGifts, [&](const cfgGift* gift) {
-    return std::ranges::count(GiftRules::Steps(*gift), store.index) > 0;
-  });
-  if (found == _buttonShowGifts.end()) return;
+  // Before the run's first look at the slots, a purchase can only be one that the store has kept since the last run,
+  // which sold it from the gifts then shown: those are still in the slots.
+  const std::vector<const cfgGift*> shown = _hasSelected ? _buttonShowGifts : RecordedGifts();
+  const auto found = std::ranges::find_if(
+      shown, [&](const cfgGift* gift) { return std::ranges::count(GiftRules::Steps(*gift), store.index) > 0; });
+  if (found == shown.end()) return;
 
   const cfgGift& gift = **found;
   if (!GiftRules::IsMultiStep(gift)) return Complete(gift);

@@ -31,7 +31,8 @@ class GiftDataMgr : public Owner {
   /// The next gift of a type that may pop up; the type's rotation moves on to it.
   static std::optional<Offer> GetGiftCfg(GiftTriggerType type);
 
-  /// Books the purchase of a store row on the shown gift that sells it. It hears of every purchase before any view.
+  /// Books the purchase of a store row on the shown gift that sells it. It hears of every purchase before any view,
+  /// once the instance exists: the start makes it before the store can hand over a purchase left open.
   void DealBuyGift(const cfgStores& store);
   /// Raises the tier when the row is dear enough.
   static void CheckUpStallsDirectly(const cfgStores& store);
@@ -62,6 +63,7 @@ class GiftDataMgr : public Owner {
   std::vector<const cfgGift*> _buttonShowGifts;
   std::vector<const cfgGift*> _popGifts;  // those of them that may still pop up
   bool _isShowPopGift = true;
+  bool _hasSelected = false;  // whether GetTriggerMain has run
 };
 
 }  // namespace shelvora

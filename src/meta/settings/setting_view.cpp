@@ -94,7 +94,8 @@ void SettingView::Quit() {
 }
 
 void SettingView::_ClickClearAccount() {
-  TipDialog::Create(false)->Show("Language32")->AddCallback([](bool yes) {
+  // A message box of its own, whose erasing button looks as final as it is.
+  UIMgr::AddSuperNode<TipDialog>("Settings/ClearAccountDialog")->Show("Language32")->AddCallback([](bool yes) {
     if (yes) ClearAccount();
   });
 }

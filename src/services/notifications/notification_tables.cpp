@@ -11,6 +11,12 @@ std::vector<Row> LoadRows(const std::string& path) {
   return ResMgr::LoadJson<std::vector<Row>>(path).value_or(std::vector<Row>());
 }
 
+/// The current language's item of the text, worked out again when the language has changed.
+const std::string& Localise(std::optional<NotificationMessageCfg::Localised>& cache, const std::string& items) {
+  if (!cache || cache->language != Lang::LangString()) cache = {Lang::LangString(), Lang::GetStringLang(items)};
+  return cache->text;
+}
+
 }  // namespace
 
 void NotificationCfg::Fields(FieldList& fields) {
@@ -28,15 +34,9 @@ void NotificationMessageCfg::Fields(FieldList& fields) {
   ADD_FIELDS(fields, id, groupId, titleLang, messageLang, bg, titleLangIOS, messageLangIOS, bgIOS);
 }
 
-const std::string& NotificationMessageCfg::Title() {
-  if (!_title) _title = Lang::GetStringLang(titleLang);
-  return *_title;
-}
+const std::string& NotificationMessageCfg::Title() { return Localise(_title, titleLang); }
 
-const std::string& NotificationMessageCfg::Message() {
-  if (!_message) _message = Lang::GetStringLang(messageLang);
-  return *_message;
-}
+const std::string& NotificationMessageCfg::Message() { return Localise(_message, messageLang); }
 
 NotificationTables NotificationTables::Load() {
   return {LoadRows<NotificationCfg>("Json/Other/cfgNotification"),

@@ -37,13 +37,19 @@ class NotificationMessageCfg {
   std::string bgIOS;
 
   void Fields(FieldList& fields);
-  /// Each stays in the language in which it was first asked for.
+  /// Each is worked out once for each language in which it is asked for.
   const std::string& Title();
   const std::string& Message();
 
+  /// A text in the language that it was worked out for.
+  struct Localised {
+    std::string language;
+    std::string text;
+  };
+
  private:
-  std::optional<std::string> _title;
-  std::optional<std::string> _message;
+  std::optional<Localised> _title;
+  std::optional<Localised> _message;
 };
 
 struct NotificationTables {

@@ -54,6 +54,7 @@ bool IAPManager::IsDelivered(const std::string& transactionId) {
 }
 
 void IAPManager::Init(const std::vector<ProductInfo>& infos) {
+  _infos = infos;
   std::vector<ProductDefinition> products;
   for (const ProductInfo& info : infos) {
     const std::string id = ProductId(info.ProductId);
@@ -82,19 +83,37 @@ void IAPManager::OnInitialized(const std::vector<Product>& products) {
 
 void IAPManager::OnInitializeFailed(StoreFailure reason) { OnInitCallback(false, {}, EnumName(reason)); }
 
-void IAPManager::ProcessPurchase(const Product& product) {
+PurchaseProcessing IAPManager::ProcessPurchase(const Product& product) {
   // Without a transaction nothing was paid, whatever the store calls it.
-  if (!HasTransaction(product)) return OnBuyCallback(false, product, "NoTransaction");
+  if (!HasTransaction(product)) {
+    OnBuyCallback(false, product, "NoTransaction");
+    return PurchaseProcessing::Complete;
+  }
   // The goods were saved, but the game ended before the store heard of it, so the store hands them over again.
   if (IsDelivered(product.transactionId)) {
-    return Log::Info(fmt::format("transaction {} is delivered already", product.transactionId));
+    Log::Info(fmt::format("transaction {} is delivered already", product.transactionId));
+    OnBuyCallback(false, product, "AlreadyDelivered");
+    return PurchaseProcessing::Complete;
+  }
+  // Paid for, but no longer sold here, as when an update has taken its row away. It waits in the store until a
+  // version that sells it again takes it.
+  if (!IsRegistered(product.definition.id)) {
+    Log::Write(LogLevel::Warning, fmt::format("transaction {} is for {}, which is not on sale; it stays open",
+                                              product.transactionId, product.definition.id));
+    OnBuyCallback(false, product, "UnknownProduct");
+    return PurchaseProcessing::Pending;
   }
 
   ReportToAttribution(product);
   NoteDelivered(product.transactionId);
-  // Returning completes the purchase, so the goods reach the disk first, even if a listener has failed.
+  // Completing the purchase follows, so the goods reach the disk first, even if a listener has failed.
   Errors::Guard("purchase", [&] { OnBuyCallback(true, product, ""); });
   PrefsOperator::Save();
+  return PurchaseProcessing::Complete;
+}
+
+bool IAPManager::IsRegistered(std::string_view storeId) const {
+  return std::ranges::any_of(_infos, [&](const ProductInfo& info) { return ProductId(info.ProductId) == storeId; });
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {

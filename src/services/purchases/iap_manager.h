@@ -34,15 +34,19 @@ class IAPManager : public RootSingleton<IAPManager> {
   Callback<void(bool isSuccess, const std::vector<Product>& products, const std::string& error)> OnInitCallback;
   Action OnInitSuccEndCall;
   /// What this stores on a success is on the disk before the store counts the purchase as delivered. A transaction
-  /// that the store hands over again after its goods were saved, as it may after a kill, does not come here.
+  /// that the store hands over again after its goods were saved, as it may after a kill, comes as a failure
+  /// "AlreadyDelivered"; one for a product that was not registered, as a failure "UnknownProduct", and the store
+  /// keeps that one open.
   Callback<void(bool isSuccess, const Product& product, const std::string& error)> OnBuyCallback;
 
  private:
   void OnInitialized(const std::vector<Product>& products);
   void OnInitializeFailed(StoreFailure reason);
-  void ProcessPurchase(const Product& product);
+  PurchaseProcessing ProcessPurchase(const Product& product);
+  bool IsRegistered(std::string_view storeId) const;
   void OnPurchaseFailed(const Product& product, PurchaseFailure reason);
 
+  std::vector<ProductInfo> _infos;
   bool _initialized = false;
 };
 

@@ -35,8 +35,9 @@ void MHorizontalLayoutGroup::OnCreate() {
 }
 
 void MHorizontalLayoutGroup::OnChildFitted(Ref<RectNode>, int axis) {
-  // The width comes first, because the places of children that are not aligned left depend on it.
-  ComponentExtend::SetWidth(this, Measure(0).preferred + Padding(0));
+  // The width comes first, because the places of children that are not aligned left depend on it. The preferred
+  // width already holds the padding.
+  ComponentExtend::SetWidth(this, Measure(0).preferred);
   PlaceChildren(axis);
 }
 

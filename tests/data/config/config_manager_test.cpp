@@ -46,5 +46,46 @@ TEST_F(ConfigManagerTest, ATableThatIsNotValidNamesItsFileAndThePlace) {
   }
 }
 
+TEST_F(ConfigManagerTest, RewardTablesThatTheirReadersCouldNotFollowNameTheirFileAndThePlace) {
+  const std::string chest = "Json/Chest/cfgLevelChest";
+  const std::string gold = "Json/cfgVictoryFixedRewards";
+  const struct {
+    const std::string& file;
+    const char* text;
+    const char* place;
+  } cases[] = {{chest, "[]", "row 0"},
+               {chest, R"([{"LevelId": 5, "Rewards": "80"}])", "[0].Rewards"},
+               {chest, R"([{"LevelId": 5, "Rewards": ""}])", "[0].Rewards"},
+               {chest, R"([{"LevelId": 5}])", "[0].Rewards"},
+               {chest, R"([{"LevelId": 0, "Rewards": "80,150"}])", "[0].LevelId"},
+               {chest, R"([{"LevelId": 5, "Rewards": "80,150|10"}])", "[0].Rewards"},
+               {chest, R"([{"LevelId": 5, "Rewards": "80,150"}, {"LevelId": 0, "Rewards": "0,40"}])", "[1].LevelId"},
+               {chest, R"([{"LevelId": 5, "Rewards": "80,150"}, {"LevelId": 3, "Rewards": "0,40"},
+                  {"LevelId": 3, "Rewards": "0,40"}])",
+                "[2].LevelId"},
+               {chest, R"([{"LevelId": 5, "Rewards": "80,150"}, {"LevelId": 6, "Rewards": "0,40"},
+                  {"LevelId": 3, "Rewards": "0,40"}])",
+                "[2].LevelId"},
+               {chest, R"([{"LevelId": 5, "Rewards": "80,150"}, {"LevelId": 3, "Rewards": "0,40|2"}])", "[1].Rewards"},
+               {gold, "[]", "row 0"},
+               {gold, R"([{"Rewards": "30"}])", "[0].Rewards"},
+               {gold, R"([{"Rewards": ""}, {"Rewards": "15"}])", "[0].Rewards"},
+               {gold, R"([{"Rewards": "30,50"}, {"Rewards": "15"}, {"Rewards": ""}])", "[2].Rewards"},
+               {gold, R"([{"Rewards": "30,50"}, {"Rewards": "15|1,1"}])", "[1].Rewards"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    assets.Write(c.file + ".json", c.text);
+    Resources::ReleaseUnused();
+    EXPECT_THAT(ErrorOf(ConfigManager::Initialize), AllOf(HasSubstr(c.file), HasSubstr(c.place)));
+    assets.Write(chest + ".json", R"([{"LevelId": 5, "Rewards": "80,150|10,1"}, {"LevelId": 3, "Rewards": "0,40"},
+                                      {"LevelId": 4, "Rewards": "0,40|2,3"}])");
+    assets.Write(gold + ".json", R"([{"Rewards": "30,50|1,1"}, {"Rewards": "15"}, {"Rewards": "20,99"}])");
+  }
+  Resources::ReleaseUnused();
+  ConfigManager::Initialize();
+  EXPECT_EQ(ConfigManager::cfgLevelChest.size(), 3);
+  EXPECT_EQ(ConfigManager::cfgVictoryFixedRewards.size(), 3);
+}
+
 }  // namespace
 }  // namespace shelvora

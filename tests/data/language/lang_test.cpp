@@ -9,7 +9,7 @@ namespace {
 
 using LangTest = EngineTest;
 
-TEST_F(LangTest, TagsFollowTheLanguageAndAMissingTranslationSwitchesToEnglish) {
+TEST_F(LangTest, TagsFollowTheLanguageAndAMissingTranslationIsEnglish) {
   assets.Write("Json/cf_lang.json",
                R"([{"id": "1", "English": "Hello", "Chinese": "你好"}, {"id": "2", "English": "Bye"}])");
   for (const char* file : {"Logo.svg", "_LangImages/Chinese/Logo.svg"}) {
@@ -28,7 +28,8 @@ TEST_F(LangTest, TagsFollowTheLanguageAndAMissingTranslationSwitchesToEnglish) {
   EXPECT_EQ(logo->GetComponent<RawImage>()->GetTexture(), Resources::Load<Texture>("_LangImages/Chinese/Logo"));
 
   EXPECT_EQ(Lang::Get(2), "Bye");
-  EXPECT_EQ(label->GetComponent<Text>()->Content(), "Hello");
+  EXPECT_EQ(Lang::L(), SystemLanguage::ChineseTraditional);
+  EXPECT_EQ(label->GetComponent<Text>()->Content(), "你好");
 }
 
 TEST_F(LangTest, AnInlineTextGivesTheCurrentLanguageOrElseEnglish) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/storage/folder_lock.h"
+#include "engine/storage/prefs_database.h"
 #include "support/engine/engine_test.h"
 #include "support/process/bad_folders.h"
 
@@ -53,6 +54,37 @@ TEST_F(PrefsTest, KeepsValuesAndTheirTypesBetweenRuns) {
   EXPECT_EQ(Prefs::GetInt("int"), -7);
   EXPECT_FALSE(Prefs::GetInt("float") || Prefs::GetInt("digits") || Prefs::GetString("int") || Prefs::GetInt("none"));
   EXPECT_THAT(alerts, IsEmpty());
+}
+
+TEST_F(PrefsTest, AnIntegerBeyondAnIntIsReadAsNoIntAndStaysInTheFileUntilReplaced) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  const std::int64_t wide[] = {std::int64_t{kLeast} - 1, std::int64_t{kMost} + 1, 4'294'967'301, 3'000'000'000};
+  // As a writer of wider integers leaves them, the ones that fit an int included.
+  engine.reset();
+  PrefsDatabase(database).Write({{"least", std::int64_t{kLeast}},
+                                 {"most", std::int64_t{kMost}},
+                                 {"below", wide[0]},
+                                 {"above", wide[1]},
+                                 {"gold", wide[2]},
+                                 {"coins", wide[3]}},
+                                {"least", "most", "below", "above", "gold", "coins"});
+  Restart();
+  Prefs::Values expected{{"least", kLeast},  {"most", kMost},   {"below", wide[0]},
+                         {"above", wide[1]}, {"gold", wide[2]}, {"coins", wide[3]}};
+  EXPECT_EQ(Prefs::All(), expected);
+  EXPECT_EQ(Prefs::GetInt("least"), kLeast);
+  EXPECT_EQ(Prefs::GetInt("most"), kMost);
+  for (const char* key : {"below", "above", "gold", "coins"}) EXPECT_EQ(Prefs::GetInt(key), std::nullopt) << key;
+
+  Prefs::SetInt("gold", 5);
+  Prefs::DeleteKey("coins");
+  Restart();
+  expected["gold"] = 5;
+  expected.erase("coins");
+  EXPECT_EQ(Prefs::All(), expected);
+  Prefs::DeleteAll();
+  Restart();
+  EXPECT_THAT(Prefs::All(), IsEmpty());
 }
 
 TEST_F(PrefsTest, AKillKeepsFinishedFramesAndFlushesAndNothingElse) {

@@ -1,5 +1,6 @@
 #include "level/tutorials/tutorials_view.h"
 
+#include "engine/application.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "framework/events/event_mgr.h"
@@ -60,6 +61,13 @@ TEST_F(Tutorials, AreRecordedWhenTheyStartAndPlayOnce) {
 
   EXPECT_FALSE(view->SetKey("Key", true).IsPlay());
   EXPECT_TRUE(view->SetKey("Key", false).IsPlay());
+}
+
+TEST_F(Tutorials, ADownloadedScriptThatIsCutOffGivesWayToThePackagedOne) {
+  data.Write(Application::Version() + "/Json/Tutorials/Script", R"([{"type": "Target", "tar)");
+  Play(R"([{"type": "Target", "target": "Group/A", "hint": {"text": "packaged"}}])");
+  EXPECT_EQ(Hint(), "packaged");
+  EXPECT_EQ(Prefs::GetInt("Tutorials.Key"), 1);
 }
 
 TEST_F(Tutorials, ATargetStepEndsOnceWhetherByTheMaskOrByAButton) {

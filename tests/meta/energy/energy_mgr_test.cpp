@@ -2,6 +2,7 @@
 
 #include "framework/events/event_mgr.h"
 #include "support/game/game_test.h"
+#include "toolkit/time/date_time_extend.h"
 
 namespace shelvora {
 namespace {
@@ -58,6 +59,39 @@ TEST_F(Energy, AChangeStopsAtTheEndsAndNeverDestroysWhatLiesAboveTheCap) {
     EXPECT_EQ(DB::Bag().Energy(), c.expected);
     EXPECT_EQ(announced, std::pair(c.held, c.expected));
   }
+}
+
+TEST_F(Energy, TheClockStopsWhenAChangeReachesTheLimit) {
+  const struct {
+    const char* what;
+    int held;
+    std::function<void()> change;
+    bool stops;
+  } cases[] = {
+      {"gold to the limit", 3, [&] { energy.ModifyEnergy(2, true, "Gold"); }, true},
+      {"a reward past it", 3, [&] { energy.ModifyEnergy(4, true, "Stores"); }, true},
+      {"an unlimited grant", 2, [&] { energy.ModifyUnlimitedEnergy(60, "Stores"); }, true},
+      {"a gain below it", 1, [&] { energy.ModifyEnergy(1, true, "Gold"); }, false},
+  };
+  for (const auto& c : cases) {
+    DB::Bag().SetEnergy(c.held);
+    DB::Bag().SetUnlimitedEnergy("");
+    DB::Bag().SetEnergyAutoRecoveryTime("");
+    energy.GetToNextAutoRecoveryTime();
+    clock.MoveWallClock(5 * kMinute);
+    c.change();
+    EXPECT_EQ(DB::Bag().EnergyAutoRecoveryTime().empty(), c.stops) << c.what;
+  }
+}
+
+TEST_F(Energy, AChargeFromTheLimitIsNotRefundedAlsoWhereASaveKeptTheClockRunning) {
+  DB::Bag().SetEnergy(5);
+  DB::Bag().SetEnergyAutoRecoveryTime(DateTimeExtend::ToStringFull(DateTime::Now().AddSeconds(-45 * kMinute)));
+  energy.ModifyEnergy(-1, true, "PauseClickHome");
+  EXPECT_EQ(energy.GetEnergy(), 4);
+  EXPECT_EQ(energy.GetToNextAutoRecoveryTime(), 30 * kMinute) << "the first unit counts from the countdown";
+  clock.MoveWallClock(30 * kMinute);
+  EXPECT_EQ(energy.GetEnergy(), 5);
 }
 
 TEST_F(Energy, EarlyLevelsAreFree) {

@@ -1,3 +1,5 @@
+#include "data/center/storage/prefs_operator.h"
+#include "data/language/language_manager.h"
 #include "engine/assets/resources.h"
 #include "services/notifications/ios_schedule_image_notification.h"
 #include "services/notifications/notification_message_manager.h"
@@ -71,6 +73,34 @@ TEST_F(Notifications, TheShippedOnesAreScheduledOnceAndCancelledAFrameAfterTheRe
   EXPECT_THAT(pending, IsEmpty());
   engine->SetPaused(true);
   EXPECT_THAT(pending, SizeIs(rows.size()));
+}
+
+TEST_F(Notifications, SpeakThePlayersLanguageOrElseEnglish) {
+  assets.Write("Json/Other/Languages/LanguageConfig.json",
+               R"([{"index": 0, "name": "English"}, {"index": 1, "name": "German"}, {"index": 2, "name": "French"}])");
+  assets.Write("Json/Other/cfgNotification.json",
+               R"([{"id": 1, "groupId": 1, "delayMin": 5}, {"id": 2, "groupId": 2, "delayMin": 5}])");
+  assets.Write("Json/Other/cfgNotificationMessage.json", R"([
+      {"groupId": 1, "titleLang": "English=Full|German=Voll", "messageLang": "English=Rested|French=Reposé|German=Ruhig"},
+      {"groupId": 2, "titleLang": "English=Break", "messageLang": "German=Pause|English=Lunch"}])");
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const PendingNotification& scheduled : pending) {
+      shown.push_back(scheduled.notification.title + " " + scheduled.notification.body);
+    }
+    return shown;
+  };
+  PrefsOperator::SetString(LanguageManager::LanguageIdentify, "German");
+  LanguageManager::Instance().Clear();  // as the game starts
+  Start();
+  engine->SetPaused(true);
+  EXPECT_THAT(texts(), ElementsAre("Voll Ruhig", "Break Pause"));
+
+  engine->SetPaused(false);
+  Step();
+  LanguageManager::Instance().SetLanguage("French");  // as the settings choose
+  engine->SetPaused(true);
+  EXPECT_THAT(texts(), ElementsAre("Full Reposé", "Break Lunch"));
 }
 
 TEST_F(Notifications, OpeningTheGameFromOneIsReported) {

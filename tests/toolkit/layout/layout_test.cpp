@@ -27,14 +27,16 @@ TEST_F(LayoutWidgets, AGridFilledWhileHiddenBalancesAndCentresItsRows) {
 TEST_F(LayoutWidgets, RowsSkipHiddenChildrenAndFollowBoundedFitters) {
   const Ref<Node> row = Spawn(R"({"size": 10, "MHorizontalLayout": {"spacing": 20},
       "children": [{"size": 100}, {"size": 100, "active": false}, {"size": 100}]})");
-  const Ref<Node> group = Spawn(R"({"size": 10, "MHorizontalLayoutGroup": {"IsChildSizeFitter": true}, "children": [
+  const Ref<Node> group = Spawn(R"({"size": 10, "MHorizontalLayoutGroup": {"IsChildSizeFitter": true,
+      "padding": [4, 0, 6, 0]}, "children": [
       {"LayoutElement": {"preferredSize": [500, 40]},
        "MContentSizeFitter": {"horizontalFit": "PreferredSize", "maxSize": [300, 0]}}, {"size": 50}]})");
   Step(2);
   EXPECT_EQ(row->Child(0)->LocalPosition().x, -60);
   EXPECT_EQ(row->Child(2)->LocalPosition().x, 60);
-  EXPECT_EQ(AsRT(group)->Size().x, 350);
-  EXPECT_EQ(group->Child(1)->LocalPosition().x, 150);
+  // The padding counts once: 4 + 300 + 50 + 6. The second child starts at -180 + 4 + 300.
+  EXPECT_EQ(AsRT(group)->Size().x, 360);
+  EXPECT_EQ(group->Child(1)->LocalPosition().x, 149);
 }
 
 TEST_F(LayoutWidgets, PanelsFitTheWindowAndKeepClearOfTheNotch) {

@@ -30,8 +30,9 @@ void ScriptedStore::Initialize(const std::vector<ProductDefinition>& products, S
     if (const auto take = listener.purchased) {
       // The game's own identity, so that the store still sees when the game is gone.
       listener.purchased = {take.Identity(), [this, take](const Product& product) {
-                              take(product);
+                              const PurchaseProcessing answer = take(product);
                               afterTaking();
+                              return answer;
                             }};
     }
     TableStore::Initialize(products, std::move(listener));

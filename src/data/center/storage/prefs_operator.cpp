@@ -15,6 +15,7 @@ bool flushesOnPause = false;
 void Store(const std::string& key, int value) { Prefs::SetInt(key, value); }
 void Store(const std::string& key, float value) { Prefs::SetFloat(key, value); }
 void Store(const std::string& key, const std::string& value) { Prefs::SetString(key, value); }
+void Store(const std::string& key, std::int64_t value) { Prefs::SetString(key, DecimalText(value)); }
 
 }  // namespace
 
