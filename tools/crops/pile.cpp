@@ -99,6 +99,29 @@ Bitmap TakeShot(drive::Driver& driver, const std::filesystem::path& file) {
   return DecodePicture(bytes, file);
 }
 
+/// The screen as drawn without the cameras that draw over the pile: its bars, hints and dialogs.
+Bitmap TakeBareShot(drive::Driver& driver, const std::filesystem::path& file, const Camera& pileCamera) {
+  std::vector<Ref<Camera>> over;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->Depth() > pileCamera.Depth()) over.push_back(camera);
+  }
+  for (const Ref<Camera>& camera : over) camera->SetEnabled(false);
+  const Bitmap bare = TakeShot(driver, file);
+  for (const Ref<Camera>& camera : over) camera->SetEnabled(true);
+  return bare;
+}
+
+/// Whether something drawn over the pile shows within the crop.
+bool IsCovered(const Bitmap& shot, const Bitmap& bare, const Rect& pixels) {
+  const glm::ivec2 corner(pixels.min), size(pixels.size);
+  for (int y = corner.y; y < corner.y + size.y; ++y) {
+    for (int x = corner.x; x < corner.x + size.x; ++x) {
+      if (!(shot.At(x, y) == bare.At(x, y))) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void CutPile(int level, std::uint64_t seed, int rounds, const std::filesystem::path& folder) {
@@ -119,13 +142,14 @@ void CutPile(int level, std::uint64_t seed, int rounds, const std::filesystem::p
     if (round > 0) drive::TurnPile(driver, round);
     driver.Step(kSettlingFrames);
     const std::string pile = fmt::format("{}-{}-{}", level, seed, round);
-    const Bitmap shot = TakeShot(driver, folder / (pile + ".png"));
     const Camera& camera = *GameMgr::I()->ElementCamera();
+    const Bitmap shot = TakeShot(driver, folder / (pile + ".png"));
+    const Bitmap bare = TakeBareShot(driver, folder / (pile + ".png"), camera);
     int index = 0;
     for (const drive::ShownGood& good : drive::ReadShownLevel().goods) {
       if (good.locked || good.element->IsPlaced()) continue;
       const std::optional<Cut> cut = CutOf(*good.element, camera);
-      if (!cut) continue;
+      if (!cut || IsCovered(shot, bare, cut->pixels)) continue;
       const std::string file = fmt::format("{}-{}.png", pile, index++);
       WritePng(Crop(shot, cut->pixels), folder / file);
       list << nlohmann::json{{"file", file},

@@ -5,7 +5,8 @@
 
 namespace shelvora::crops {
 
-/// Plays `level` on a new save with `seed`, lets the pile settle, and cuts every good that lies open. It then turns
+/// Plays `level` on a new save with `seed`, lets the pile settle, and cuts every good that lies open and that no bar,
+/// hint or dialog covers. It then turns
 /// the pile by a drag and cuts again, `rounds` times in all. Each crop is a PNG in `folder`, described by a line of
 /// `folder`/crops-LEVEL-SEED.jsonl: {file, good, rest, visible, pile}. `folder`/goods.txt gets the names of all goods.
 /// The game's state is static, so this runs once in a process.
