@@ -7,8 +7,9 @@
 namespace shelvora {
 namespace {
 
+/// What `read` parses out of the text at `in`; a text that it cannot parse fails there, naming file and place.
 template <class Read>
-auto ReadText(const JsonIn& in, Read read) {
+auto ParseAt(const JsonIn& in, Read read) {
   try {
     return read();
   } catch (const FormatError& error) {
@@ -17,7 +18,7 @@ auto ReadText(const JsonIn& in, Read read) {
 }
 
 IntTable ReadRewardList(const std::string& rewards, const JsonIn& in) {
-  return ReadText(in, [&] { return StringExtend::ToInt(rewards); });
+  return ParseAt(in, [&] { return StringExtend::ToInt(rewards); });
 }
 
 void CheckRangeOfGoldFirst(const std::string& rewards, const JsonIn& in) {
@@ -83,7 +84,7 @@ void CheckVictoryFixedRewards(const std::vector<cfgVictoryFixedRewards>& rows, c
   if (rows.empty()) in.Fail("expected row 0, the range of gold for the levels past the table");
   CheckRangeOfGoldFirst(rows[0].Rewards, in[0].Member("Rewards"));
   for (std::size_t level = 1; level < rows.size(); ++level) {
-    ReadText(in[level].Member("Rewards"), [&] { return StringExtend::ToInt(rows[level].Rewards, ','); });
+    ParseAt(in[level].Member("Rewards"), [&] { return StringExtend::ToInt(rows[level].Rewards, ','); });
   }
 }
 

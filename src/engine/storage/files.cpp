@@ -35,7 +35,7 @@ int Close(int descriptor, bool flush) {
 }  // namespace
 
 void ReplaceFile(const fs::path& file, std::string_view bytes, Durability durability) {
-  const bool flush = durability == Durability::Flushed;
+  const bool flush = durability == Durability::SurvivesPowerCut;
   const fs::path draft = file.string() + ".writing";
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   fs::create_directories(folder);

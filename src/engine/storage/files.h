@@ -11,16 +11,18 @@ namespace shelvora {
 /// backslash or a NUL, or leads through a link.
 std::optional<std::filesystem::path> SafePathIn(const std::filesystem::path& folder, std::string_view name);
 
-/// How long a replaced file must last.
+/// What a write must outlast.
 enum class Durability {
-  /// Until the system goes down: whatever can be fetched or made again.
-  Cached,
-  /// Through a power cut as well, at the price of waiting for the disk: what nothing else can tell again.
-  Flushed,
+  /// The program's end, even by a kill: the system holds the bytes and writes them in its own time. Enough for
+  /// whatever can be fetched or made again.
+  SurvivesKill,
+  /// A power cut as well, at the price of waiting for the disk: for what nothing else can tell again.
+  SurvivesPowerCut,
 };
 
 /// Writes the file, and the folders on its way, so that nobody ever finds half of it: it holds either all of the old
 /// bytes or all of the new ones. Throws when it cannot.
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Durability durability = Durability::Cached);
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
+                 Durability durability = Durability::SurvivesKill);
 
 }  // namespace shelvora

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_time.h"
 #include "engine/device/device.h"
+#include "engine/storage/files.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/prefs_database.h"
 
@@ -60,8 +61,6 @@ void Load(Store& store) {
                               damage.what(), kept.string()));
   }
 }
-
-enum class Durability { SurvivesKill, SurvivesPowerCut };
 
 void Save(Store& store, Durability durability) {
   try {

@@ -111,7 +111,7 @@ void TableStore::SaveLedger() {
   if (_dataFolder.empty()) return;
   try {
     // The store's word on what is paid must outlast the payment, which stands at once.
-    ReplaceFile(_dataFolder / kLedgerName, ToJson(_ledger), Durability::Flushed);
+    ReplaceFile(_dataFolder / kLedgerName, ToJson(_ledger), Durability::SurvivesPowerCut);
   } catch (const std::filesystem::filesystem_error& failure) {
     // The goods still come in this run; only a kill before they do would lose them.
     if (!std::exchange(_hasFailedToSave, true)) Log::Write(LogLevel::Warning, failure.what());
