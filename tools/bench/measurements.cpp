@@ -43,6 +43,14 @@ bool HasDialog(std::string_view name) {
                              [&](const std::string& shown) { return shown.starts_with(name); });
 }
 
+/// As the game finds it.
+std::filesystem::path CacheFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (cache && *cache) return std::filesystem::path(cache) / "shelvora";
+  return home ? std::filesystem::path(home) / ".cache/shelvora" : std::filesystem::path();
+}
+
 struct RunOptions {
   glm::ivec2 size = host::kDefaultScreenSize;
   /// Without them no gift offer pops up in the way.
@@ -55,8 +63,11 @@ class Run {
  public:
   /// With `pairs`, the first level has that many, of as many models as there are.
   explicit Run(Drawing drawing, std::optional<int> pairs = {}, const RunOptions& options = {})
-      : driver(
-            {.dataFolder = _data.Path(), .assetFolders = {_tables.Path()}, .size = options.size, .drawing = drawing}) {
+      : driver({.dataFolder = _data.Path(),
+                .cacheFolder = CacheFolder(),
+                .assetFolders = {_tables.Path()},
+                .size = options.size,
+                .drawing = drawing}) {
     Prefs::SetInt("User.maxLv", kPlainLevel);
     for (const auto& [key, value] : options.prefs) Prefs::SetInt(key, value);
     if (!options.giftOffers) _tables.Write("Json/cfgGiftStalls.json", "[]");
