@@ -82,7 +82,6 @@ class Renderer::Backend {
   std::vector<Picture> _pictures;
   std::optional<MultisampleBuffer> _samples;
   DrawTarget _window;
-  float _warmDensity = 0;
   std::optional<PictureWarmUp> _warmUp;  // the last member, so that it stops first
 };
 
@@ -90,8 +89,8 @@ void Renderer::Backend::Draw(const DrawTarget& viewport) {
   _window = viewport;
   const float density = viewport.size.y / kReferenceHeight;
   _cache.BeginFrame(density);
-  if (std::exchange(_warmDensity, density) != density && !RasterCache::Shared().Folder().empty()) {
-    _warmUp.reset();
+  // Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
+  if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
     _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
