@@ -9,6 +9,7 @@
 #include "engine/device/input.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite/raster_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tweens.h"
@@ -35,6 +36,7 @@ Engine::Engine(const EngineSetup& setup) {
   Application::Start(setup.dataFolder);
   Random::Start(setup.seed);
   Resources::Start(setup.resourceFolders);
+  RasterCache::Start(setup.cacheFolder);
   AssetLoader::Start(setup.resourceFolders.at(0));
 }
 
@@ -50,6 +52,7 @@ Engine::~Engine() {
   AssetLoader::Stop();
   Audio::Stop();
   Resources::Stop();
+  RasterCache::Start({});
   Prefs::Stop();
   Device::Stop();
 }

@@ -18,6 +18,8 @@ struct EngineSetup {
   std::vector<std::filesystem::path> resourceFolders;
   /// Where preferences and downloads are kept.
   std::filesystem::path dataFolder;
+  /// Where rasterised pictures are kept between runs; none without it.
+  std::filesystem::path cacheFolder;
 };
 
 /// The folder of the running program.

@@ -24,7 +24,7 @@ constexpr glm::ivec2 kBall{270, 726};
 std::string CommandFor(std::string_view program, const TemporaryFolder& home, std::string_view environment) {
   return fmt::format(
       "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS= SDL_AUDIODRIVER=dummy "
-      "XDG_DATA_HOME='{}' {} {}",
+      "XDG_DATA_HOME='{0}' XDG_CACHE_HOME='{0}/cache' {1} {2}",
       home.Path().string(), environment, BuiltProgram(program));
 }
 

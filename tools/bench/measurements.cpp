@@ -9,6 +9,7 @@
 #include "drive/level_player.h"
 #include "drive/scripted/temporary_folder.h"
 #include "engine/storage/prefs.h"
+#include "host/phone/phone_screen.h"
 #include "puzzle/game_mgr.h"
 
 namespace shelvora::bench {
@@ -37,14 +38,39 @@ std::optional<Vec2> WhereToTap(std::string_view name) {
   return button ? drive::ReachingPixel(*button) : std::nullopt;
 }
 
-/// The game on a save of its own, with no gift offers to pop up in the way.
+bool HasDialog(std::string_view name) {
+  return std::ranges::any_of(drive::ReadShownUi().dialogs,
+                             [&](const std::string& shown) { return shown.starts_with(name); });
+}
+
+/// As the game finds it.
+std::filesystem::path CacheFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (cache && *cache) return std::filesystem::path(cache) / "shelvora";
+  return home ? std::filesystem::path(home) / ".cache/shelvora" : std::filesystem::path();
+}
+
+struct RunOptions {
+  glm::ivec2 size = host::kDefaultScreenSize;
+  /// Without them no gift offer pops up in the way.
+  bool giftOffers = false;
+  std::vector<std::pair<std::string, int>> prefs;
+};
+
+/// The game on a save of its own.
 class Run {
  public:
   /// With `pairs`, the first level has that many, of as many models as there are.
-  explicit Run(Drawing drawing, std::optional<int> pairs = {})
-      : driver({.dataFolder = _data.Path(), .assetFolders = {_tables.Path()}, .drawing = drawing}) {
+  explicit Run(Drawing drawing, std::optional<int> pairs = {}, const RunOptions& options = {})
+      : driver({.dataFolder = _data.Path(),
+                .cacheFolder = CacheFolder(),
+                .assetFolders = {_tables.Path()},
+                .size = options.size,
+                .drawing = drawing}) {
     Prefs::SetInt("User.maxLv", kPlainLevel);
-    _tables.Write("Json/cfgGiftStalls.json", "[]");
+    for (const auto& [key, value] : options.prefs) Prefs::SetInt(key, value);
+    if (!options.giftOffers) _tables.Write("Json/cfgGiftStalls.json", "[]");
     if (!pairs) return;
     _tables.Write("Json/cfgLevelFixed.json", fmt::format(R"({{"{}": {{"LevelId": 1}}}})", kPlainLevel));
     _tables.Write("Json/cfgLevelData.json", fmt::format(R"([{{
@@ -73,11 +99,35 @@ class Run {
 
   void WinAndGoOn() {
     if (!drive::PlayLevel(driver).won) throw std::runtime_error("a level was not won");
+    GoOn();
+  }
+
+  /// From a victory to the next level.
+  void GoOn() {
     StepUntil("the next level", [&] {
       for (const char* button : {"Receive", "nextButton", "nextLineButton"}) {
         if (const std::optional<Vec2> pixel = WhereToTap(button)) driver.Tap(*pixel);
       }
       return GameMgr::IsPlaying();
+    });
+  }
+
+  /// Picks goods of two kinds until the hearts are gone, and returns when the failure shows.
+  void LoseLevel() {
+    StepUntil("the failure", [&] {
+      if (HasDialog("FailureDialog")) return true;
+      const std::vector<drive::ShownGood> goods = drive::ReadShownLevel().goods;
+      const auto placed = std::ranges::find(goods, true, &drive::ShownGood::locked);
+      const auto other = std::ranges::find_if(goods, [&](const drive::ShownGood& good) {
+        return good.pixel && (placed == goods.end() || good.model != placed->model);
+      });
+      if (GameMgr::IsPlaying() && !drive::IsCoveredByDialog() && other != goods.end() &&
+          std::ranges::count(goods, true, &drive::ShownGood::locked) < 2) {
+        drive::Pick(driver, *other);
+      } else {
+        driver.Step();
+      }
+      return false;
     });
   }
 
@@ -146,29 +196,79 @@ void MeasureLevel(int pairs, Drawing drawing) {
              PeakMegabytes());
 }
 
-void MeasureHitches() {
-  Run run(Drawing::InWindow);
-  const auto time = [&](std::string_view what, const std::function<void()>& act) {
+void MeasureHitches(const HitchOptions& options) {
+  Run run(Drawing::InWindow, {},
+          {.size = options.size,
+           .giftOffers = true,
+           .prefs = {{"Bag.energy", 3}, {"Bag.hint", 0}, {"Tutorials.RoomDesignTutorials", 1}}});
+  if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+  const auto time = [&](std::string_view what, const std::function<void()>& act, int settling = kSettlingFrames) {
     act();
-    run.driver.Step(kSettlingFrames);
+    run.driver.Step(settling);
     const std::vector<float> frames = run.TakeStats().frameMilliseconds;
-    fmt::print("{:20} longest frame {:4.0f} ms, median {:5.2f} ms\n", what, Quantile(frames, 1),
-               Quantile(frames, 0.5f));
+    fmt::print("{}\t{:.1f}\t{:.2f}\n", what, Quantile(frames, 1), Quantile(frames, 0.5f));
+    std::fflush(stdout);
+    if (!options.shots.empty()) run.driver.Shot(options.shots / fmt::format("{}.png", what));
   };
-  time("starting", [] {});
-  time("entering a level", [&] { run.EnterLevel(); });
-  time("pausing", [&] { run.Click("pauseButton"); });
-  time("playing", [&] {
-    run.Click("continueButton");
-    drive::PlayLevel(run.driver);
+  const auto close = [&](std::string_view button, std::string_view dialog) {
+    run.Click(button);
+    run.StepUntil(fmt::format("{} to close", dialog), [&] { return !HasDialog(dialog); });
+  };
+  // At this level an offer greets the player at the start, and its button on the home panel opens it again.
+  time("starting",
+       [&] { run.StepUntil("the home panel", [] { return WhereToTap("ClickGoLevel") || WhereToTap("btnClose"); }); });
+  time("a gift offer", [&] {
+    close("btnClose", "GiftPop");
+    run.Click("Gift/openBtn");
   });
-  time("the next level", [&] { run.WinAndGoOn(); });
-  time("going home", [&] {
+  time("the settings", [&] {
+    close(HasDialog("GiftPropDialog") ? "ClickClose" : "btnClose", "Gift");
+    run.Click("Setting/clickButton");
+  });
+  time("the room view", [&] {
+    close("closeBtn", "SettingDialog");
+    run.Click("ClickGoRoomDesign");
+  });
+  time("its colour panel", [&] { run.Click("TouchLayer/Button2"); });
+  time("the collection", [&] {
+    run.Click("BtnNo");
+    run.Click("CollectButton");
+  });
+  time("the store", [&] {
+    close("OnTouchCloseBtn", "Collect");
+    run.Click("StoreButton");
+  });
+  time("the energy dialog", [&] {
+    close("closeButton", "StoreDialog");
+    run.Click("Energy/addButton");
+  });
+  time("entering a level", [&] {
+    close("closeButton", "EnergyNotEnoughDialog");
+    run.EnterLevel();
+  });
+  time("the buy dialog", [&] { run.Click("hintView/addButton"); });
+  time("pausing", [&] {
+    close("closeButton", "GamePropNotEnoughDialog");
     run.Click("pauseButton");
-    run.Click("homeButton");
   });
-  time("the store", [&] { run.Click("StoreButton"); });
-  fmt::print("peak {:.0f} MB\n", PeakMegabytes());
+  time(
+      "playing",
+      [&] {
+        run.Click("continueButton");
+        if (!drive::PlayLevel(run.driver).won) throw std::runtime_error("a level was not won");
+      },
+      0);
+  // The chest's reward follows the victory before it has settled.
+  time(
+      "the victory", [&] { run.StepUntil("the victory", [] { return HasDialog("VictoryDialog"); }); }, 0);
+  time("the chest's reward", [&] { run.StepUntil("the chest", [] { return HasDialog("RewardUnifyDialog"); }); });
+  time("the next level", [&] {
+    close("btnSmallReceive", "RewardUnifyDialog");
+    run.GoOn();
+  });
+  time("the failure", [&] { run.LoseLevel(); });
+  time("going home", [&] { run.Click("closeButton"); });
+  fmt::print("peak\t{:.0f}\n", PeakMegabytes());
 }
 
 void MeasureLongRun(int levels) {

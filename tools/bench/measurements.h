@@ -9,8 +9,14 @@ namespace shelvora::bench {
 void MeasureStart();
 /// The first frames after the drop of so many pairs, the level's restart, and the peak of memory.
 void MeasureLevel(int pairs, drive::Drawing drawing);
-/// The longest frame of each thing that a player does for the first time.
-void MeasureHitches();
+struct HitchOptions {
+  glm::ivec2 size{540, 960};
+  /// Where a picture of each stage goes, if anywhere.
+  std::filesystem::path shots;
+};
+
+/// The longest and the median frame of each thing that a player does for the first time, a line each, with tabs.
+void MeasureHitches(const HitchOptions& options);
 /// What the game holds while it is played through so many levels.
 void MeasureLongRun(int levels);
 

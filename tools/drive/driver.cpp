@@ -48,7 +48,8 @@ Driver::Driver(const DriverOptions& options)
                .device = _device.Services(),
                .seed = options.seed,
                .resourceFolders = ResourceFolders(options.assetFolders),
-               .dataFolder = options.dataFolder}) {
+               .dataFolder = options.dataFolder,
+               .cacheFolder = options.cacheFolder}) {
   Screen::Set(options.size, host::kScreenDpi);
   if (options.drawing != Drawing::Never)
     _display = std::make_unique<Display>(options.size, options.drawing == Drawing::InWindow);

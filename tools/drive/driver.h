@@ -22,6 +22,8 @@ enum class Drawing { Never, ForShots, EveryFrame, InWindow };
 
 struct DriverOptions {
   std::filesystem::path dataFolder;
+  /// Where rasterised pictures are kept between runs, as the game keeps them; none without it.
+  std::filesystem::path cacheFolder;
   /// Searched before the shipped assets.
   std::vector<std::filesystem::path> assetFolders;
   std::uint64_t seed = 1;

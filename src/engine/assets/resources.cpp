@@ -51,6 +51,8 @@ std::optional<fs::path> Resources::Find(std::string_view path, std::initializer_
   return std::nullopt;
 }
 
+const std::vector<fs::path>& Resources::Folders() { return state.folders; }
+
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {
   std::set<std::string> paths;
   for (const fs::path& root : state.folders) {

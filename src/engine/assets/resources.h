@@ -40,6 +40,8 @@ namespace Resources {
 /// The file of a resource: the first extension that exists, in the first folder that has any. A path that
 /// would leave the resource folders has none.
 std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
+/// In the order in which they are searched.
+const std::vector<std::filesystem::path>& Folders();
 /// The paths of all resources with the extension below `folder`, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 

@@ -34,6 +34,7 @@ class SystemClock : public Clock {
 };
 
 std::filesystem::path DataFolder() { return std::filesystem::path(g_get_user_data_dir()) / "shelvora"; }
+std::filesystem::path CacheFolder() { return std::filesystem::path(g_get_user_cache_dir()) / "shelvora"; }
 
 std::uint64_t FreshSeed() {
   std::random_device entropy;
@@ -47,7 +48,8 @@ class DesktopHost {
                  .device = _device.Services(),
                  .seed = FreshSeed(),
                  .resourceFolders = std::move(resourceFolders),
-                 .dataFolder = DataFolder()}) {}
+                 .dataFolder = DataFolder(),
+                 .cacheFolder = CacheFolder()}) {}
 
   void Run(const std::string& scene) {
     if (const auto icon = Resources::Find("Ui/WindowIcon", {".svg"})) {

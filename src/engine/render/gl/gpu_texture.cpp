@@ -7,9 +7,6 @@
 namespace shelvora {
 namespace {
 
-/// Icons, up to so many UI units a side, are often shown larger than they were drawn.
-constexpr float kLargestIcon = 200;
-constexpr float kIconZoom = 2;
 /// A floor's picture is stretched over more than the screen.
 constexpr float kMeshZoom = 1.5f;
 /// Pictures with more pixels than this fill the screen, and are never shown small.
@@ -17,8 +14,7 @@ constexpr std::size_t kMostMipmappedPixels = 500'000;
 
 float ZoomOf(const Texture& texture, TextureUse use) {
   if (use == TextureUse::OnMesh) return kMeshZoom;
-  const bool isIcon = std::max(texture.Size().x, texture.Size().y) <= kLargestIcon && texture.Border() == Vec4(0);
-  return isIcon ? kIconZoom : 1;
+  return texture.IsIcon() ? SvgPicture::kIconZoom : 1;
 }
 
 void Premultiply(std::span<Pixel> pixels) {

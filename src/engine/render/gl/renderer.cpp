@@ -7,6 +7,7 @@
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/multisample_buffer.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/sprite/picture_warm_up.h"
 
 namespace shelvora {
 namespace {
@@ -81,11 +82,17 @@ class Renderer::Backend {
   std::vector<Picture> _pictures;
   std::optional<MultisampleBuffer> _samples;
   DrawTarget _window;
+  std::optional<PictureWarmUp> _warmUp;  // the last member, so that it stops first
 };
 
 void Renderer::Backend::Draw(const DrawTarget& viewport) {
   _window = viewport;
-  _cache.BeginFrame(viewport.size.y / kReferenceHeight);
+  const float density = viewport.size.y / kReferenceHeight;
+  _cache.BeginFrame(density);
+  // Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
+  if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
+    _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
+  }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (!multisampling) return DrawCameras(_window);
 

@@ -25,6 +25,7 @@ struct Bitmap {
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  bool operator==(const Bitmap&) const = default;
 
   int width = 0;
   int height = 0;

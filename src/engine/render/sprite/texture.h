@@ -3,6 +3,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/sprite/bitmap.h"
+#include "engine/render/sprite/svg_picture.h"
 
 namespace shelvora {
 
@@ -29,8 +30,10 @@ class Texture : public Owner {
 
   // For the renderer.
 
-  bool IsVector() const { return !_svg.empty(); }
-  /// The picture of an SVG, at so many pixels to the UI unit.
+  bool IsVector() const { return !_svg.text.empty(); }
+  /// An icon of an SVG is often shown larger than it was drawn.
+  bool IsIcon() const { return IsVector() && _svg.IsIcon(); }
+  /// The picture of an SVG, at so many pixels to the UI unit; from the shared cache when it holds it.
   Bitmap Rasterise(float density) const;
   /// The picture of any other texture.
   const Bitmap& Pixels() const { return _bitmap; }
@@ -40,10 +43,8 @@ class Texture : public Owner {
   std::pair<int, int> RowsWrittenSince(std::uint32_t revision) const;
 
  private:
-  void ReadSvgHeader();
-
   std::filesystem::path _file;
-  std::string _svg;
+  SvgPicture _svg;
   Vec2 _size{0};
   Vec4 _border{0};
   mutable Bitmap _bitmap;  // of an SVG, made by the first hit test

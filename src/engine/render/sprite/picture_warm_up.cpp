@@ -1,0 +1,70 @@
+#include "engine/render/sprite/picture_warm_up.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/assets/resources.h"
+#include "engine/render/sprite/svg_picture.h"
+
+namespace shelvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// As a texture's load tries them.
+constexpr std::array<std::string_view, 4> kPictureExtensions{".png", ".jpg", ".jpeg", ".svg"};
+
+}  // namespace
+
+PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density)
+    : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density](const std::stop_token& stop) {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        Run(cache, folders, density, stop);
+      }) {}
+
+std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>& folders) {
+  // A resource's file lies in the first folder that has it with any extension, and the first extension wins there.
+  std::map<fs::path, std::pair<std::size_t, fs::path>> chosen;  // by the resource's path: extension's rank, file
+  for (const fs::path& folder : folders) {
+    std::map<fs::path, std::pair<std::size_t, fs::path>> inFolder;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      const fs::path& file = entry->path();
+      const auto rank = std::ranges::find(kPictureExtensions, file.extension().string()) - kPictureExtensions.begin();
+      if (rank == std::ssize(kPictureExtensions) || !entry->is_regular_file(error)) continue;
+      const fs::path resource = file.lexically_relative(folder).replace_extension();
+      const auto [known, isNew] = inFolder.try_emplace(resource, rank, file);
+      if (!isNew && static_cast<std::size_t>(rank) < known->second.first) known->second = {rank, file};
+    }
+    for (auto& [resource, file] : inFolder) chosen.try_emplace(resource, std::move(file));
+  }
+  std::vector<std::pair<std::uintmax_t, fs::path>> svgs;
+  for (const auto& [resource, file] : chosen) {
+    std::error_code error;
+    if (file.second.extension() == ".svg") svgs.emplace_back(fs::file_size(file.second, error), file.second);
+  }
+  std::ranges::sort(svgs, std::greater{});
+  std::vector<fs::path> files;
+  for (auto& [size, file] : svgs) files.push_back(std::move(file));
+  return files;
+}
+
+void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& resourceFolders, float density,
+                        const std::stop_token& stop) {
+  for (const fs::path& file : ShippedSvgFiles(resourceFolders)) {
+    if (stop.stop_requested()) return;
+    try {
+      const SvgPicture picture = SvgPicture::Read(ReadWholeFile(file), file);
+      const float shown = density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1);
+      if (!cache.Has(picture.text, picture.PixelsAt(shown))) cache.Keep(picture.text, picture.Rasterise(shown));
+    } catch (const std::exception&) {
+      // A broken picture is reported where it is drawn.
+    }
+  }
+}
+
+}  // namespace shelvora

@@ -1,0 +1,27 @@
+// Fills the raster cache ahead of need, so that even a screen's first use after an install finds its pictures there.
+#pragma once
+
+#include <thread>
+
+#include "engine/render/sprite/raster_cache.h"
+
+namespace shelvora {
+
+/// On a thread of its own at the lowest priority, it rasterises each shipped SVG picture, the largest first, at the
+/// density at which the interface draws it, unless the cache holds it already. It touches nothing but the files of
+/// the resource folders and of the cache, and stops when it goes.
+class PictureWarmUp {
+ public:
+  PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density);
+
+  /// The SVG files that a texture would be loaded from, the largest first.
+  static std::vector<std::filesystem::path> ShippedSvgFiles(const std::vector<std::filesystem::path>& folders);
+  /// What it does, on the calling thread.
+  static void Run(const RasterCache& cache, const std::vector<std::filesystem::path>& resourceFolders, float density,
+                  const std::stop_token& stop = {});
+
+ private:
+  std::jthread _thread;
+};
+
+}  // namespace shelvora

@@ -1,0 +1,164 @@
+#include "engine/render/sprite/raster_cache.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "drive/scripted/temporary_folder.h"
+#include "engine/assets/resources.h"
+#include "engine/render/sprite/picture_warm_up.h"
+#include "engine/render/sprite/texture.h"
+
+namespace shelvora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSvg = R"(<svg width="30" height="20"><circle cx="15" cy="10" r="8" fill="#c04"/></svg>)";
+
+Bitmap Sample(int width, int height, std::uint8_t shade) {
+  Bitmap bitmap(width, height, {shade, 20, 30, 255});
+  bitmap.At(1, 1) = {1, 2, 3, 4};
+  return bitmap;
+}
+
+/// The one file that the cache holds.
+fs::path OnlyFile(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+  EXPECT_EQ(files.size(), 1u);
+  return files.at(0);
+}
+
+TEST(RasterCache, GivesBackThePixelsOfTheSameTextAtTheSameSizeOnly) {
+  const TemporaryFolder folder;
+  const RasterCache cache(folder.Path() / "pictures");
+  const Bitmap kept = Sample(6, 4, 200);
+  EXPECT_FALSE(cache.Find(kSvg, {6, 4}));
+  cache.Keep(kSvg, kept);
+  EXPECT_TRUE(cache.Has(kSvg, {6, 4}));
+  EXPECT_EQ(cache.Find(kSvg, {6, 4}).value(), kept);
+  EXPECT_FALSE(cache.Find(kSvg, {4, 6}));
+  EXPECT_FALSE(cache.Find(std::string(kSvg) + " ", {6, 4})) << "a changed picture finds no stale pixels";
+  EXPECT_FALSE(RasterCache().Find(kSvg, {6, 4})) << "without a folder";
+}
+
+TEST(RasterCache, PassesOverADamagedFileAndWritesItAnew) {
+  const struct {
+    const char* damage;
+    std::function<void(std::string&)> apply;
+  } cases[] = {
+      {"empty", [](std::string& bytes) { bytes.clear(); }},
+      {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() - 5); }},
+      {"longer", [](std::string& bytes) { bytes += "x"; }},
+      {"a pixel changed", [](std::string& bytes) { bytes[bytes.size() - 9] ^= 0x10; }},
+      {"another kind of file", [](std::string& bytes) { bytes[0] = 'X'; }},
+      {"the size changed", [](std::string& bytes) { bytes[8] = 5; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    const TemporaryFolder folder;
+    const RasterCache cache(folder.Path());
+    const Bitmap kept = Sample(6, 4, 90);
+    cache.Keep(kSvg, kept);
+    const fs::path file = OnlyFile(folder.Path());
+    std::string bytes = ReadWholeFile(file);
+    c.apply(bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_FALSE(cache.Find(kSvg, {6, 4}));
+    cache.Keep(kSvg, kept);
+    EXPECT_EQ(cache.Find(kSvg, {6, 4}).value(), kept);
+  }
+}
+
+TEST(RasterCache, AFolderThatCannotBeWrittenChangesNothingButSpeed) {
+  const TemporaryFolder folder;
+  std::ofstream(folder.Path() / "file") << "in the way";
+  const RasterCache cache(folder.Path() / "file" / "pictures");
+  const Bitmap kept = Sample(3, 3, 10);
+  EXPECT_NO_THROW(cache.Keep(kSvg, kept));
+  EXPECT_FALSE(cache.Find(kSvg, {3, 3}));
+  EXPECT_FALSE(cache.Has(kSvg, {3, 3}));
+}
+
+class SharedRasterCache : public testing::Test {
+ protected:
+  ~SharedRasterCache() override { RasterCache::Start({}); }
+  TemporaryFolder folder;
+};
+
+TEST_F(SharedRasterCache, ATextureRasterisesOnceForEachSizeAndLooksTheSameFromTheCache) {
+  const auto texture = Texture::Decode(std::string(kSvg), "Dot.svg");
+  const Bitmap fresh = texture->Rasterise(1.5f);
+
+  RasterCache::Start(folder.Path());
+  EXPECT_EQ(texture->Rasterise(1.5f), fresh);
+  const std::optional<Bitmap> kept = RasterCache::Shared().Find(kSvg, {45, 30});
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, fresh);
+  EXPECT_EQ(texture->Rasterise(1.5f), fresh);
+
+  // What the cache holds is what is drawn, without a second rasterising.
+  const Bitmap other = Sample(45, 30, 7);
+  RasterCache::Shared().Keep(kSvg, other);
+  EXPECT_EQ(texture->Rasterise(1.5f), other);
+  EXPECT_EQ(texture->Rasterise(1).width, 30);
+
+  RasterCache::Start(folder.Path() / "missing" / "deeper");
+  EXPECT_EQ(texture->Rasterise(1.5f), fresh);
+}
+
+TEST(PictureWarmUp, RasterisesTheSvgsThatTexturesLoadAtTheInterfacesDensityLargestFirst) {
+  const TemporaryFolder mine;
+  const TemporaryFolder shipped;
+  const TemporaryFolder cacheFolder;
+  const std::string wide = R"(<svg width="400" height="100"><rect width="400" height="90" fill="#123"/></svg>)";
+  const std::string icon = R"(<svg width="40" height="40"><rect width="30" height="40" fill="#456"/></svg>)";
+  const std::string hidden = R"(<svg width="50" height="50"><rect width="50" height="50"/></svg>)";
+  shipped.Write("Ui/Wide.svg", wide);
+  shipped.Write("Ui/Icon.svg", icon);
+  shipped.Write("Ui/Broken.svg", "<svg>");
+  shipped.Write("Ui/Shadowed.svg", hidden);  // a PNG of the same path wins in the folder searched first
+  mine.Write("Ui/Shadowed.png", "not drawn here");
+  shipped.Write("Ui/Photo.svg", hidden);  // so does a PNG beside it
+  shipped.Write("Ui/Photo.png", "not drawn here");
+  const std::vector<fs::path> folders{mine.Path(), shipped.Path()};
+
+  EXPECT_THAT(PictureWarmUp::ShippedSvgFiles(folders),
+              testing::ElementsAre(shipped.Path() / "Ui/Wide.svg", shipped.Path() / "Ui/Icon.svg",
+                                   shipped.Path() / "Ui/Broken.svg"));
+
+  const RasterCache cache(cacheFolder.Path());
+  PictureWarmUp::Run(cache, folders, 0.5f);
+  const auto rasterised = [](const std::string& text, float density) {
+    return SvgPicture::Read(text, "Picture.svg").Rasterise(density);
+  };
+  EXPECT_EQ(cache.Find(wide, {200, 50}).value(), rasterised(wide, 0.5f));
+  EXPECT_EQ(cache.Find(icon, {40, 40}).value(), rasterised(icon, 1)) << "icons are drawn at twice the density";
+  EXPECT_FALSE(cache.Has(hidden, {25, 25}));
+
+  // What is kept already is not rasterised again.
+  cache.Keep(wide, Sample(200, 50, 1));
+  PictureWarmUp::Run(cache, folders, 0.5f);
+  EXPECT_EQ(cache.Find(wide, {200, 50}).value(), Sample(200, 50, 1));
+}
+
+TEST(PictureWarmUp, WorksOnAThreadOfItsOwnAndStopsWhenItGoes) {
+  const TemporaryFolder shipped;
+  const TemporaryFolder cacheFolder;
+  const std::string wide = R"(<svg width="400" height="100"><rect width="400" height="90" fill="#123"/></svg>)";
+  shipped.Write("Wide.svg", wide);
+  const RasterCache cache(cacheFolder.Path());
+  {
+    const PictureWarmUp warmUp(cache, {shipped.Path()}, 1);
+    for (int wait = 0; wait < 1000 && !cache.Has(wide, {400, 100}); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  EXPECT_TRUE(cache.Find(wide, {400, 100}));
+  { const PictureWarmUp stoppedAtOnce(cache, {shipped.Path()}, 2); }
+}
+
+}  // namespace
+}  // namespace shelvora
