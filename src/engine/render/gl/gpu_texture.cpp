@@ -86,6 +86,14 @@ void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+void GpuTexture::MakeFirstMipmaps() {
+  GpuTexture texture;
+  glBindTexture(GL_TEXTURE_2D, texture._name);
+  texture.Upload(Bitmap(6, 5, {10, 20, 30, 255}), /*repeats=*/false);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glFinish();
+}
+
 void GpuTexture::UploadWrittenRows(const Texture& texture) {
   const Bitmap& bitmap = texture.Pixels();
   const auto [first, end] = texture.RowsWrittenSince(std::exchange(_revision, texture.Revision()));
