@@ -1,7 +1,9 @@
 #include "engine/render/sprite/raster_cache.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
 
 #include "drive/scripted/temporary_folder.h"
@@ -26,6 +28,15 @@ Bitmap Sample(int width, int height, std::uint8_t shade) {
 fs::path OnlyFile(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+  EXPECT_EQ(files.size(), 1u);
+  return files.at(0);
+}
+
+fs::path OnlyFileNamed(const fs::path& folder, std::string_view ending) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().string().ends_with(ending)) files.push_back(entry.path());
+  }
   EXPECT_EQ(files.size(), 1u);
   return files.at(0);
 }
@@ -80,6 +91,47 @@ TEST(RasterCache, AFolderThatCannotBeWrittenChangesNothingButSpeed) {
   EXPECT_NO_THROW(cache.Keep(kSvg, kept));
   EXPECT_FALSE(cache.Find(kSvg, {3, 3}));
   EXPECT_FALSE(cache.Has(kSvg, {3, 3}));
+}
+
+TEST(RasterCache, TrimsTheFilesUsedLeastRecentlyAndLeftoversOfDeadWriters) {
+  const TemporaryFolder folder;
+  const RasterCache cache(folder.Path());
+  const auto age = [](const fs::path& file, int minutes) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(minutes));
+  };
+  const auto fileAt = [&](glm::ivec2 size) {
+    cache.Keep(kSvg, Sample(size.x, size.y, 1));
+    return OnlyFileNamed(folder.Path(), fmt::format("-{}x{}.raster", size.x, size.y));
+  };
+  // Four sizes of one picture, as large on disk, used the longer ago the earlier they come.
+  const std::array<glm::ivec2, 4> sizes{{{2, 6}, {3, 4}, {4, 3}, {6, 2}}};
+  std::vector<fs::path> files;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    files.push_back(fileAt(sizes[i]));
+    age(files.back(), 40 - 10 * static_cast<int>(i));
+  }
+  const std::uintmax_t each = fs::file_size(files[0]);
+  ASSERT_TRUE(cache.Find(kSvg, sizes[0])) << "a file read counts as used: the oldest becomes the newest";
+  ASSERT_TRUE(cache.Has(kSvg, sizes[1])) << "so does one found there";
+
+  const fs::path deadWriter = files[2].string() + ".12-34";
+  const fs::path liveWriter = files[2].string() + ".56-78";
+  std::ofstream(deadWriter) << "half";
+  std::ofstream(liveWriter) << "half";
+  age(deadWriter, 120);
+  std::ofstream(folder.Path() / "notes.txt") << "someone else's";
+  age(folder.Path() / "notes.txt", 500);
+
+  cache.Trim(3 * each - 1);
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path());
+  EXPECT_THAT(left, testing::UnorderedElementsAre(files[0], files[1], liveWriter, folder.Path() / "notes.txt"));
+
+  cache.Trim(0);
+  EXPECT_FALSE(cache.Find(kSvg, sizes[0]));
+  EXPECT_TRUE(fs::exists(folder.Path() / "notes.txt"));
+  EXPECT_NO_THROW(RasterCache(folder.Path() / "missing").Trim(0));
+  EXPECT_NO_THROW(RasterCache().Trim(0));
 }
 
 class SharedRasterCache : public testing::Test {

@@ -16,8 +16,12 @@ class GpuTexture {
   void Bind(const Texture& texture, TextureUse use, float density);
   bool IsOpaque() const { return _opaque; }
 
+  /// Makes the mipmaps of a tiny picture, for a device that prepares its way of making them at the first use (a
+  /// software rasteriser takes 60 to 130 ms): done before the first frame, that first use costs no frame.
+  static void MakeFirstMipmaps();
+
  private:
-  void Upload(Bitmap bitmap, bool repeats);
+  void Upload(const Bitmap& bitmap, bool repeats);
   void UploadWrittenRows(const Texture& texture);
 
   GlTexture _name;

@@ -56,6 +56,8 @@ void AddDebugLines(DrawList& list, const Camera& camera) {
 
 class Renderer::Backend {
  public:
+  Backend() { GpuTexture::MakeFirstMipmaps(); }
+
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
 

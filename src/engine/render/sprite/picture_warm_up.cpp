@@ -23,7 +23,10 @@ constexpr std::array<std::string_view, 4> kPictureExtensions{".png", ".jpg", ".j
 PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density)
     : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density](const std::stop_token& stop) {
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        // Trimmed before and after, so that the pictures of this size, the newest, are the ones kept.
+        cache.Trim();
         Run(cache, folders, density, stop);
+        if (!stop.stop_requested()) cache.Trim();
       }) {}
 
 std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>& folders) {

@@ -9,7 +9,7 @@ namespace shelvora {
 
 /// On a thread of its own at the lowest priority, it rasterises each shipped SVG picture, the largest first, at the
 /// density at which the interface draws it, unless the cache holds it already. It touches nothing but the files of
-/// the resource folders and of the cache, and stops when it goes.
+/// the resource folders and of the cache, and stops when it goes. It keeps the cache within its bounds too.
 class PictureWarmUp {
  public:
   PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density);

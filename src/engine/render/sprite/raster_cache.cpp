@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 
@@ -11,6 +13,10 @@ namespace shelvora {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kExtension = ".raster";
+/// A half-written file older than this was left by a writer that died.
+constexpr auto kLongestWrite = std::chrono::hours(1);
 
 constexpr std::array<char, 8> kMagic{'S', 'H', 'V', 'R', 'A', 'S', 'T', '1'};
 
@@ -40,6 +46,22 @@ std::uint64_t Hash(const void* data, std::size_t size) {
 
 std::uint64_t HashOf(std::string_view text) { return Hash(text.data(), text.size()); }
 
+/// Whether a file is, or was to become, one of the cache's: "HASH-WxH.raster" or "HASH-WxH.raster.PID-TID".
+enum class Kind { Other, Kept, Partial };
+
+Kind KindOf(const fs::path& file) {
+  const std::string name = file.filename().string();
+  const std::size_t end = name.rfind(kExtension);
+  if (end == name.npos || end == 0) return Kind::Other;
+  if (end + kExtension.size() == name.size()) return Kind::Kept;
+  return name[end + kExtension.size()] == '.' ? Kind::Partial : Kind::Other;
+}
+
+void MarkUsed(const fs::path& file) {
+  std::error_code ignored;
+  fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+}
+
 RasterCache shared;
 
 }  // namespace
@@ -47,12 +69,13 @@ RasterCache shared;
 RasterCache::RasterCache(fs::path folder) : _folder(std::move(folder)) {}
 
 fs::path RasterCache::FileOf(std::string_view svg, glm::ivec2 size) const {
-  return _folder / fmt::format("{:016x}-{}x{}.raster", HashOf(svg), size.x, size.y);
+  return _folder / fmt::format("{:016x}-{}x{}{}", HashOf(svg), size.x, size.y, kExtension);
 }
 
 std::optional<Bitmap> RasterCache::Find(std::string_view svg, glm::ivec2 size) const {
   if (_folder.empty()) return std::nullopt;
-  std::ifstream in(FileOf(svg, size), std::ios::binary);
+  const fs::path file = FileOf(svg, size);
+  std::ifstream in(file, std::ios::binary);
   Header header;
   if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
   if (header.magic != kMagic || glm::ivec2(header.width, header.height) != size || header.textHash != HashOf(svg)) {
@@ -65,12 +88,17 @@ std::optional<Bitmap> RasterCache::Find(std::string_view svg, glm::ivec2 size) c
       Hash(bitmap.pixels.data(), static_cast<std::size_t>(bytes)) != header.pixelHash) {
     return std::nullopt;
   }
+  MarkUsed(file);
   return bitmap;
 }
 
 bool RasterCache::Has(std::string_view svg, glm::ivec2 size) const {
+  if (_folder.empty()) return false;
+  const fs::path file = FileOf(svg, size);
   std::error_code ignored;
-  return !_folder.empty() && fs::is_regular_file(FileOf(svg, size), ignored);
+  if (!fs::is_regular_file(file, ignored)) return false;
+  MarkUsed(file);
+  return true;
 }
 
 void RasterCache::Keep(std::string_view svg, const Bitmap& bitmap) const {
@@ -96,6 +124,36 @@ void RasterCache::Keep(std::string_view svg, const Bitmap& bitmap) const {
   }
   fs::rename(partial, file, error);
   if (error) fs::remove(partial, error);
+}
+
+void RasterCache::Trim(std::uintmax_t mostBytes) const {
+  if (_folder.empty()) return;
+  struct Kept {
+    fs::file_time_type used;
+    std::uintmax_t bytes;
+    fs::path file;
+  };
+  std::vector<Kept> kept;
+  const fs::file_time_type now = fs::file_time_type::clock::now();
+  std::error_code error;
+  for (fs::directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code ignored;
+    const Kind kind = KindOf(entry->path());
+    if (kind == Kind::Other || !entry->is_regular_file(ignored)) continue;
+    const fs::file_time_type used = entry->last_write_time(ignored);
+    if (ignored) continue;
+    if (kind == Kind::Partial) {
+      if (now - used > kLongestWrite) fs::remove(entry->path(), ignored);
+      continue;
+    }
+    kept.push_back({used, entry->file_size(ignored), entry->path()});
+  }
+  std::ranges::sort(kept, std::greater{}, &Kept::used);
+  std::uintmax_t total = 0;
+  for (const auto& [used, bytes, file] : kept) {
+    total += bytes;
+    if (total > mostBytes) fs::remove(file, error);
+  }
 }
 
 const RasterCache& RasterCache::Shared() { return shared; }
