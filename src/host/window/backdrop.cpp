@@ -6,29 +6,13 @@
 #include <iostream>
 
 #include "engine/assets/resources.h"
+#include "engine/render/gl/program.h"
 
 namespace shelvora::host {
 namespace {
 
 constexpr const char* kShader = "Host/Backdrop";
 constexpr float kScreenUnits = 1280;
-
-/// Empty when it compiles.
-std::string Compile(GLuint program, GLenum kind, const std::string& source) {
-  const std::string text =
-      fmt::format("#version 300 es\n#define {}\n#line 1\n{}", kind == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", source);
-  const char* characters = text.c_str();
-  const GLuint stage = glCreateShader(kind);
-  glShaderSource(stage, 1, &characters, nullptr);
-  glCompileShader(stage);
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
-  char log[1024] = "";
-  if (!compiled) glGetShaderInfoLog(stage, sizeof log, nullptr, log);
-  glAttachShader(program, stage);
-  glDeleteShader(stage);
-  return log;
-}
 
 /// What Draw changes, put back as it was.
 class SavedState {
@@ -85,21 +69,14 @@ Backdrop::Backdrop() {
     std::cerr << kShader << ".glsl is missing, so the window's bars stay black.\n";
     return;
   }
-  const std::string source = ReadWholeFile(*file);
-  const GLuint program = glCreateProgram();
-  const std::string complaints =
-      Compile(program, GL_VERTEX_SHADER, source) + Compile(program, GL_FRAGMENT_SHADER, source);
-  glLinkProgram(program);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    std::cerr << fmt::format("{} does not build, so the window's bars stay black: {}\n", file->string(), complaints);
-    glDeleteProgram(program);
+  try {
+    _program = LinkProgram("#line 1\n" + ReadWholeFile(*file), *file);
+  } catch (const ResourceError& error) {
+    std::cerr << fmt::format("{}, so the window's bars stay black\n", error.what());
     return;
   }
-  _program = program;
-  _gameLocation = glGetUniformLocation(program, "game");
-  _unitLocation = glGetUniformLocation(program, "unit");
+  _gameLocation = glGetUniformLocation(_program, "game");
+  _unitLocation = glGetUniformLocation(_program, "unit");
   glGenVertexArrays(1, &_vertexArray);
 }
 

@@ -48,21 +48,25 @@ void SetAttribute(Attribute attribute, int floats, std::size_t stride, std::size
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
 
-Program::Program(const Shader& shader, ShaderFeatures features) {
-  const std::filesystem::path file = SourceFile(shader.source);
-  const std::string source = Preamble(shader, features) + ReadWholeFile(file);
-  _name = glCreateProgram();
-  std::string complaints = AttachStage(_name, GL_VERTEX_SHADER, source);
-  complaints += AttachStage(_name, GL_FRAGMENT_SHADER, source);
-  glLinkProgram(_name);
+GLuint LinkProgram(const std::string& source, const std::filesystem::path& file) {
+  const GLuint name = glCreateProgram();
+  std::string complaints = AttachStage(name, GL_VERTEX_SHADER, source);
+  complaints += AttachStage(name, GL_FRAGMENT_SHADER, source);
+  glLinkProgram(name);
   GLint linked = GL_FALSE;
-  glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
   if (!linked) {
     char log[1024] = "";
-    glGetProgramInfoLog(_name, sizeof log, nullptr, log);
-    glDeleteProgram(_name);
+    glGetProgramInfoLog(name, sizeof log, nullptr, log);
+    glDeleteProgram(name);
     throw ResourceError(file, complaints.empty() ? log : complaints);
   }
+  return name;
+}
+
+Program::Program(const Shader& shader, ShaderFeatures features) {
+  const std::filesystem::path file = SourceFile(shader.source);
+  _name = LinkProgram(Preamble(shader, features) + ReadWholeFile(file), file);
   _model = Location("model");
   _normalMatrix = Location("normalMatrix");
 }

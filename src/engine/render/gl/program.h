@@ -16,6 +16,10 @@ enum TextureUnit : GLint { kMainTextureUnit, kShadowMapUnit };
 /// Feeds the attribute from floats in the bound vertex buffer.
 void SetAttribute(Attribute attribute, int floats, std::size_t stride, std::size_t offset);
 
+/// Compiles `source` as both stages, each with VERTEX or FRAGMENT defined, and links them. Throws ResourceError,
+/// naming `file`, with the compiler's message.
+GLuint LinkProgram(const std::string& source, const std::filesystem::path& file);
+
 /// What a shader is compiled with.
 struct ShaderFeatures {
   bool textured = false;
