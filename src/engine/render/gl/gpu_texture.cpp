@@ -57,19 +57,15 @@ void GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
   glBindTexture(GL_TEXTURE_2D, _name);
   const float wanted = texture.IsVector() ? density * ZoomOf(texture, use) : 1;
   if (std::exchange(_density, wanted) != wanted) {
-    if (texture.IsVector()) {
-      Bitmap bitmap(1, 1);
-      Errors::Guard("drawing", [&] { bitmap = texture.Rasterise(wanted); });
-      Upload(bitmap, /*repeats=*/false);
-    } else {
-      Upload(texture.Pixels(), /*repeats=*/use == TextureUse::OnMesh);  // drawn from where it is, uncopied
-    }
+    Bitmap bitmap(1, 1);
+    Errors::Guard("drawing", [&] { bitmap = texture.IsVector() ? texture.Rasterise(wanted) : texture.Pixels(); });
+    Upload(std::move(bitmap), /*repeats=*/use == TextureUse::OnMesh && !texture.IsVector());
     _revision = texture.Revision();  // the whole picture is up, written rows and all
   }
   if (_revision != texture.Revision()) UploadWrittenRows(texture);
 }
 
-void GpuTexture::Upload(const Bitmap& bitmap, bool repeats) {
+void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
   _repeats = repeats;
   _opaque = CoversAll(bitmap);
   _white = IsWhite(bitmap.pixels);
@@ -78,14 +74,10 @@ void GpuTexture::Upload(const Bitmap& bitmap, bool repeats) {
   if (_white) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  AlphaOf(bitmap.pixels).data());
-  } else if (_opaque) {
+  } else {
+    if (!_opaque) Premultiply(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-  } else {
-    std::vector<Pixel> premultiplied = bitmap.pixels;
-    Premultiply(premultiplied);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied.data());
   }
   const bool mipmapped = bitmap.pixels.size() <= kMostMipmappedPixels || repeats;
   if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);

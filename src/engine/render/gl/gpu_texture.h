@@ -21,7 +21,7 @@ class GpuTexture {
   static void MakeFirstMipmaps();
 
  private:
-  void Upload(const Bitmap& bitmap, bool repeats);
+  void Upload(Bitmap bitmap, bool repeats);
   void UploadWrittenRows(const Texture& texture);
 
   GlTexture _name;
