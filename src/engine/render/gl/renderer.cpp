@@ -56,7 +56,10 @@ void AddDebugLines(DrawList& list, const Camera& camera) {
 
 class Renderer::Backend {
  public:
-  Backend() { GpuTexture::MakeFirstMipmaps(); }
+  Backend() {
+    GpuTexture::MakeFirstMipmaps();
+    _firstDraws.MakeFirstFrames();
+  }
 
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
@@ -76,9 +79,10 @@ class Renderer::Backend {
   void ListFlat(const Camera& camera, DrawList& list) const;
 
   GpuCache _cache;
-  ShadowPass _shadows{_cache};
-  MeshPass _meshes{_cache, _shadows};
-  FlatPass _flat{_cache};
+  FirstDraws _firstDraws{_cache, RasterCache::Shared().Folder()};
+  ShadowPass _shadows{_cache, _firstDraws};
+  MeshPass _meshes{_cache, _shadows, _firstDraws};
+  FlatPass _flat{_cache, _firstDraws};
   std::vector<Shot> _shots;
   std::vector<DrawList> _lists;  // one for each shot
   std::vector<Picture> _pictures;
@@ -96,13 +100,16 @@ void Renderer::Backend::Draw(const DrawTarget& viewport) {
     _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (!multisampling) return DrawCameras(_window);
-
-  if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
-  DrawCameras(_samples->Target());
-  _window.Bind();
-  Clear(kBlack);
-  _samples->CopyTo(_window);
+  if (multisampling) {
+    if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
+    DrawCameras(_samples->Target());
+    _window.Bind();
+    Clear(kBlack);
+    _samples->CopyTo(_window);
+  } else {
+    DrawCameras(_window);
+  }
+  _firstDraws.EndFrame();
 }
 
 void Renderer::Backend::DrawCameras(const DrawTarget& target) {
@@ -135,9 +142,12 @@ void Renderer::Backend::DrawCameras(const DrawTarget& target) {
     }
     _flat.Draw(_lists[i], view);
   }
-  if (isCleared) return;
-  target.Bind();
-  Clear(kBlack);
+  if (!isCleared) {
+    target.Bind();
+    Clear(kBlack);
+  }
+  // After the frame's own drawing, which they leave as it is.
+  _firstDraws.MakeSome(target);
 }
 
 void Renderer::Backend::ListFlat(const Camera& camera, DrawList& list) const {
