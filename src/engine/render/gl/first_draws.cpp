@@ -10,8 +10,6 @@
 namespace shelvora {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// Of a file of a few kilobytes; anything larger was not written by this.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
 constexpr int kMostEntries = 512;
@@ -75,7 +73,8 @@ FirstDraws::FirstDraws(GpuCache& cache, std::filesystem::path folder) : _cache(c
 }
 
 FirstDraws::~FirstDraws() {
-  if (_changed) Save();
+  // A run that drew nothing tells nothing.
+  if (_changed && _frame > 0) Save();
 }
 
 void FirstDraws::Load() {
@@ -125,19 +124,25 @@ void FirstDraws::Met(const Program& program, const DrawState& state) {
 }
 
 void FirstDraws::MakeFirstFrames() {
-  const DrawTarget window;
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const DrawTarget window{0, {viewport[0], viewport[1]}, {viewport[2], viewport[3]}};
   while (_next < _pending.size() && _entries[_pending[_next]].frame == 0) Make(_entries[_pending[_next++]], window);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Restore(window);
 }
 
-void FirstDraws::MakeSome(const DrawTarget& target) {
-  if (Pending() == 0) return;
-  const Clock::time_point start = Clock::now();
+void FirstDraws::MakeSome(const DrawTarget& target, Clock::time_point start) {
+  if (Pending() == 0 || Clock::now() - start >= kBudget) return;
   while (_next < _pending.size() && Clock::now() - start < kBudget) Make(_entries[_pending[_next++]], target);
-  // Leaves what the passes take for granted.
+  Restore(target);
+}
+
+void FirstDraws::Restore(const DrawTarget& target) {
+  // What the passes take for granted: a clear, above all, heeds the scissor.
   DrawState{}.Apply();
   glDisable(GL_SCISSOR_TEST);
   glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
+  glBindVertexArray(0);
   target.Bind();
 }
 

@@ -42,8 +42,9 @@ constexpr SamplerKind kShadowMapKind{};
 
 class FirstDraws {
  public:
-  /// Most that the first draws take of a frame that already has some to make.
-  static constexpr std::chrono::milliseconds kBudget{8};
+  using Clock = std::chrono::steady_clock;
+  /// A frame's drawing goes on with the draws ahead until it has taken this long; one draw ahead may take longer.
+  static constexpr std::chrono::milliseconds kBudget{16};
   /// A set that this many runs in turn did not meet is forgotten.
   static constexpr int kRunsRemembered = 8;
   /// The name of its file in the cache folder.
@@ -53,16 +54,16 @@ class FirstDraws {
   /// shader no longer compiles is left out quietly. Without a folder it remembers nothing.
   FirstDraws(GpuCache& cache, std::filesystem::path folder);
   FirstDraws(const FirstDraws&) = delete;
-  /// Keeps what this run met, if it can.
+  /// Keeps what this run met, if it drew a frame and can.
   ~FirstDraws();
 
   /// Tells of a real draw. Cheap for a set met before in this run.
   void Met(const Program& program, const DrawState& state);
   /// Makes the first draws of the first frame's sets, into the window.
   void MakeFirstFrames();
-  /// Makes more of the first draws, into `target`, until the budget is spent, and then binds `target` again. Called
-  /// after a frame's own drawing.
-  void MakeSome(const DrawTarget& target);
+  /// Makes more of the first draws, into `target`, until the frame's drawing, which began at `start`, has spent the
+  /// budget, and then binds `target` again. Called after a frame's own drawing.
+  void MakeSome(const DrawTarget& target, Clock::time_point start);
   /// Ends the frame: keeps the sets met in it, if they are new.
   void EndFrame();
 
@@ -86,6 +87,8 @@ class FirstDraws {
   void Load();
   void Save();
   void Make(const Entry& entry, const DrawTarget& target);
+  /// Leaves the device as the passes expect it, drawing into `target`.
+  static void Restore(const DrawTarget& target);
   GLuint SampleOf(SamplerKind kind);
 
   GpuCache& _cache;

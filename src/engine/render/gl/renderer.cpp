@@ -75,7 +75,7 @@ class Renderer::Backend {
     std::vector<const MeshRenderer*> renderers;
   };
 
-  void DrawCameras(const DrawTarget& target);
+  void DrawCameras(const DrawTarget& target, FirstDraws::Clock::time_point start);
   void ListFlat(const Camera& camera, DrawList& list) const;
 
   GpuCache _cache;
@@ -92,6 +92,7 @@ class Renderer::Backend {
 };
 
 void Renderer::Backend::Draw(const DrawTarget& viewport) {
+  const auto start = FirstDraws::Clock::now();
   _window = viewport;
   const float density = viewport.size.y / kReferenceHeight;
   _cache.BeginFrame(density);
@@ -102,17 +103,17 @@ void Renderer::Backend::Draw(const DrawTarget& viewport) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (multisampling) {
     if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
-    DrawCameras(_samples->Target());
+    DrawCameras(_samples->Target(), start);
     _window.Bind();
     Clear(kBlack);
     _samples->CopyTo(_window);
   } else {
-    DrawCameras(_window);
+    DrawCameras(_window, start);
   }
   _firstDraws.EndFrame();
 }
 
-void Renderer::Backend::DrawCameras(const DrawTarget& target) {
+void Renderer::Backend::DrawCameras(const DrawTarget& target, FirstDraws::Clock::time_point start) {
   // All that the cameras draw is gathered first, so that their pictures are ready before the first draw call.
   _shots.clear();
   _pictures.clear();
@@ -147,7 +148,7 @@ void Renderer::Backend::DrawCameras(const DrawTarget& target) {
     Clear(kBlack);
   }
   // After the frame's own drawing, which they leave as it is.
-  _firstDraws.MakeSome(target);
+  _firstDraws.MakeSome(target, start);
 }
 
 void Renderer::Backend::ListFlat(const Camera& camera, DrawList& list) const {
