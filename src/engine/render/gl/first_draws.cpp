@@ -110,7 +110,9 @@ void FirstDraws::Save() {
 }
 
 void FirstDraws::Met(const Program& program, const DrawState& state) {
-  if (!_met.emplace(&program, state).second) return;
+  // Looked up before it is copied in, as most draws repeat a set met before.
+  if (_met.contains({&program, state})) return;
+  _met.emplace(&program, state);
   Key key{program.Definition(), program.Features(), state};
   const auto [known, isNew] = _indices.try_emplace(std::move(key), _entries.size());
   if (isNew) {
