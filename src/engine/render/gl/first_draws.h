@@ -1,7 +1,8 @@
 // The first draw with each program and set of states, made ahead of need. A device may compile a program further at
 // its first draw in each set of states (a software rasteriser turns it into machine code then, taking 5 to 90 ms), so
 // the renderer remembers the sets that it met, in the cache folder, and in a later run draws each once, where nothing
-// shows, before the screen that needs it: the sets of the first frame before that frame, the others a few a frame.
+// shows, before the screen that needs it: the sets of the first frame before that frame, the others in light frames,
+// in the order in which they were first met.
 #pragma once
 
 #include <chrono>
