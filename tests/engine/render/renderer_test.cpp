@@ -6,8 +6,10 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/gl/first_draws.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/render/sprite/raster_cache.h"
 #include "support/engine/engine_test.h"
 
 namespace shelvora {
@@ -315,6 +317,130 @@ TEST_F(Drawing, ABrokenShaderIsReportedOnceByItsFile) {
   Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
   Draw();
   EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
+/// A picture in each of many sets of states: meshes with and without a texture, shadows, an outline, and flat paint.
+class DrawingAhead : public Drawing {
+ protected:
+  void SetUp() override {
+    Drawing::SetUp();
+    Spawn(R"({"rotation": [0, 45, 0], "Light": {}})");
+    Spawn(R"({"scale": 2, "MeshRenderer": {"mesh": "Quad", "materials": ["Materials/Background"],
+        "receiveShadows": true}})");
+    Spawn(R"({"position": [0, 0, -0.6], "scale": 0.4, "MeshRenderer": {"mesh": "Cube",
+        "materials": ["Materials/Matte", "OutLine3D/Materials/OutlineMask", "OutLine3D/Materials/OutlineFill"]}})");
+    sheets.layers = {{{&texture, nullptr, Rect{{0, 0}, {80, 80}}}, {1, 1, 1, 0.5f}},
+                     {{nullptr, Resources::Load<Material>("Materials/Additive").get()}, {0, 1, 0, 0.25f}}};
+    camera->AddOverlay({&sheets, sheets.Life()});
+  }
+  ~DrawingAhead() override { RasterCache::Start({}); }
+
+  /// Draws a run's first frame with a renderer that keeps its sets in `place`.
+  Bitmap FirstFrameOfARun(const std::filesystem::path& place) {
+    RasterCache::Start(place);
+    renderer.emplace();
+    renderer->SetMultisampling(false);
+    Draw();
+    return picture;
+  }
+
+  /// How many sets a run that keeps them in `place` would draw ahead.
+  static std::size_t Kept(const std::filesystem::path& place) {
+    GpuCache cache;
+    return FirstDraws(cache, place).Pending();
+  }
+
+  Texture texture{Bitmap(3, 3, {200, 100, 50, 255})};
+  Sheets sheets;
+  TemporaryFolder cache;
+};
+
+TEST_F(DrawingAhead, SetsMetAreKeptAndDrawnAheadInALaterRunWhereNothingShows) {
+  const Bitmap fresh = FirstFrameOfARun(cache.Path());
+  renderer.reset();
+  const std::size_t kept = Kept(cache.Path());
+  EXPECT_GE(kept, 6u) << "shadows, two meshes, the outline's two steps, two kinds of flat paint";
+
+  // A later frame meets one more set, and a later run draws it ahead a frame after the first.
+  EXPECT_EQ(FirstFrameOfARun(cache.Path()), fresh);
+  texture.Write(0, 0, Bitmap(1, 1, {200, 100, 50, 255}));  // read without mipmaps from now on
+  Draw();
+  const Bitmap written = picture;
+  renderer.reset();
+  EXPECT_EQ(Kept(cache.Path()), kept + 1);
+
+  {
+    GpuCache gpu;
+    FirstDraws ahead(gpu, cache.Path());
+    ahead.MakeFirstFrames();
+    EXPECT_EQ(ahead.Pending(), 1u);
+    renderer.emplace();
+    renderer->SetMultisampling(false);
+    Draw();
+    const DrawTarget window{0, {0, 0}, {kSide, kSide}};
+    ahead.MakeSome(window, FirstDraws::Clock::now() - FirstDraws::kBudget);
+    EXPECT_EQ(ahead.Pending(), 1u) << "a frame that has spent the budget makes none";
+    ahead.MakeSome(window, FirstDraws::Clock::now());
+    EXPECT_EQ(ahead.Pending(), 0u);
+    EXPECT_EQ(renderer->ReadPixels(), picture);
+    renderer.reset();
+  }
+  EXPECT_EQ(FirstFrameOfARun(cache.Path()), written);
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
+TEST_F(DrawingAhead, ADamagedStaleOrUnwritableFileChangesNothingButSpeed) {
+  const Bitmap fresh = FirstFrameOfARun({});
+  renderer.reset();
+  assets.Write("Shaders/Bad.glsl", "void main() { nonsense }");
+  assets.Write("Shaders/Bad.shader.json", R"({"source": "Shaders/Bad"})");
+  assets.Write("Bad.material.json", R"({"shader": "Bad"})");
+  const std::string file(FirstDraws::kFileName);
+  const struct {
+    const char* what;
+    std::string place;
+    std::string text;
+  } cases[] = {
+      {"missing", "new", ""},
+      {"cut short", "cut", R"([{"shader": "{\"source\":\"Shaders/Flat\"}", "features": {"textu)"},
+      {"not a list", "other", R"({"shader": 12})"},
+      {"not text", "binary", std::string("\0\xff\x01[", 4)},
+      {"stale", "stale", R"([{"shader": "{\"source\":\"Shaders/Gone\"}", "state": {"layout": 7, "depthTest": 99}},
+                             {"shader": "{\"source\":\"Shaders/Bad\"}", "frame": 0}, {"shader": "{}"}])"},
+      {"unwritable", "blocked", ""},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path place = cache.Path() / c.place;
+    if (!c.text.empty()) cache.Write(std::filesystem::path(c.place) / file, c.text);
+    if (std::string_view(c.what) == "unwritable") cache.Write(c.place, "a file where the folder would be");
+    EXPECT_EQ(FirstFrameOfARun(place), fresh) << c.what;
+    renderer.reset();
+    EXPECT_THAT(Errors::Take(), testing::IsEmpty()) << c.what;
+    if (std::string_view(c.what) != "unwritable") {
+      EXPECT_GE(Kept(place), 6u) << c.what << ": written anew";
+    }
+  }
+
+  // A shader that the file named, and that did not compile ahead, is still reported where it is drawn.
+  FirstFrameOfARun(cache.Path() / "stale");
+  Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
+  Draw();
+  EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("Bad.glsl")));
+}
+
+TEST_F(DrawingAhead, ASetIsForgottenAfterRunsThatDoNotMeetIt) {
+  FirstFrameOfARun(cache.Path());
+  renderer.reset();
+  const std::size_t kept = Kept(cache.Path());
+  sheets.layers.clear();
+  for (int run = 1; run < FirstDraws::kRunsRemembered; ++run) {
+    FirstFrameOfARun(cache.Path());
+    renderer.reset();
+  }
+  EXPECT_EQ(Kept(cache.Path()), kept) << "the meshes are met in every run, the flat paint in none since the first";
+  FirstFrameOfARun(cache.Path());
+  renderer.reset();
+  EXPECT_EQ(Kept(cache.Path()), kept - 2);
 }
 
 }  // namespace

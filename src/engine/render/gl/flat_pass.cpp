@@ -25,7 +25,8 @@ bool HasOpaqueVertices(const DrawList& list, const DrawList::Batch& batch) {
 
 }  // namespace
 
-FlatPass::FlatPass(GpuCache& cache) : _cache(cache), _plainShader(RequireShader("UI/Default")) {
+FlatPass::FlatPass(GpuCache& cache, FirstDraws& firstDraws)
+    : _cache(cache), _firstDraws(firstDraws), _plainShader(RequireShader("UI/Default")) {
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
@@ -48,9 +49,11 @@ void FlatPass::Draw(const DrawList& list, const View& view) {
     if (!program) continue;
     if (std::exchange(current, program) != program) program->Use(view);
     program->SetProperties(material ? material->Properties() : _plainShader->defaults);
-    const bool opaqueTexture = !texture || _cache.Bind(*texture, TextureUse::Flat).IsOpaque();
+    const GpuTexture* copy = texture ? &_cache.Bind(*texture, TextureUse::Flat) : nullptr;
     // Blending a backdrop that hides everything is the dearest thing on most screens.
-    GlSwitch(GL_BLEND, material || !opaqueTexture || !HasOpaqueVertices(list, batch));
+    const bool blend = material || (copy && !copy->IsOpaque()) || !HasOpaqueVertices(list, batch);
+    GlSwitch(GL_BLEND, blend);
+    _firstDraws.Met(*program, {.blend = blend, .texture = copy ? copy->Kind() : SamplerKind{}});
     Clip(clip, view.target);
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));

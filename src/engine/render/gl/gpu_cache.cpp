@@ -22,6 +22,19 @@ Program* GpuCache::ProgramOf(const Shader& shader, ShaderFeatures features) {
   return known->second = program ? &*program : nullptr;
 }
 
+Program* GpuCache::ProgramAhead(const std::string& definition, ShaderFeatures features) {
+  const auto key = std::pair(definition, features);
+  if (const auto known = _programs.find(key); known != _programs.end())
+    return known->second ? &*known->second : nullptr;
+  try {
+    Shader shader;
+    ReadValue(shader, JsonDocument(definition).In());
+    return &_programs[key].emplace(shader, features);
+  } catch (const std::exception&) {
+    return nullptr;  // a real draw reports it, should it come
+  }
+}
+
 const GpuTexture& GpuCache::Bind(const Texture& texture, TextureUse use) {
   GpuTexture& copy = _textures[texture][use];
   copy.Bind(texture, use, _density);

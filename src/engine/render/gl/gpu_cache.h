@@ -42,6 +42,9 @@ class GpuCache {
   /// Null for a shader that does not compile, which is reported the first time. A program outlives its shader and
   /// serves the shader's next load: a device may compile more of a program at its first draws, and loses that with it.
   Program* ProgramOf(const Shader& shader, ShaderFeatures features);
+  /// The program of a shader's definition, as Program::Definition gives it, for a draw ahead of need: null, and quiet,
+  /// for one that does not compile, unless a real draw met it first.
+  Program* ProgramAhead(const std::string& definition, ShaderFeatures features);
   /// Makes it the main texture.
   const GpuTexture& Bind(const Texture& texture, TextureUse use);
   void Draw(const Mesh& mesh, const MeshData::Part& part) { _meshes[mesh].Draw(mesh, part); }

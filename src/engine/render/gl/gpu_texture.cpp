@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 
 namespace shelvora {
@@ -80,6 +81,11 @@ void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
                  bitmap.pixels.data());
   }
   const bool mipmapped = bitmap.pixels.size() <= kMostMipmappedPixels || repeats;
+  _kind = {.alphaOnly = _white,
+           .mipmapped = mipmapped,
+           .repeats = repeats,
+           .powerOfTwoWidth = std::has_single_bit(static_cast<unsigned>(bitmap.width)),
+           .powerOfTwoHeight = std::has_single_bit(static_cast<unsigned>(bitmap.height))};
   if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -110,6 +116,7 @@ void GpuTexture::UploadWrittenRows(const Texture& texture) {
   }
   // Smaller levels would have to be made anew after each write.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  _kind.mipmapped = false;
   _opaque = false;
 }
 

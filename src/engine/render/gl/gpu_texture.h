@@ -8,6 +8,20 @@ namespace shelvora {
 
 enum class TextureUse { Flat, OnMesh };
 
+/// How a texture is read, as far as a device compiles a shader for it.
+struct SamplerKind {
+  bool alphaOnly = false;
+  bool mipmapped = false;
+  bool repeats = false;
+  bool powerOfTwoWidth = false;
+  bool powerOfTwoHeight = false;
+
+  void Fields(FieldList& fields) {
+    ADD_FIELDS(fields, alphaOnly, mipmapped, repeats, powerOfTwoWidth, powerOfTwoHeight);
+  }
+  auto operator<=>(const SamplerKind&) const = default;
+};
+
 /// Holds colours multiplied by their alpha, so that filtering draws no dark fringe round a shape. A picture that is
 /// white all over, such as a glyph atlas, is held as its alpha alone, in a quarter of the memory.
 class GpuTexture {
@@ -15,6 +29,8 @@ class GpuTexture {
   /// Binds the texture, after bringing it up to date. `density` is the screen's pixels to the UI unit.
   void Bind(const Texture& texture, TextureUse use, float density);
   bool IsOpaque() const { return _opaque; }
+  /// How a shader reads it.
+  const SamplerKind& Kind() const { return _kind; }
 
   /// Makes the mipmaps of a tiny picture, for a device that prepares its way of making them at the first use (a
   /// software rasteriser takes 60 to 130 ms): done before the first frame, that first use costs no frame.
@@ -30,6 +46,7 @@ class GpuTexture {
   bool _opaque = false;
   bool _white = false;
   bool _repeats = false;
+  SamplerKind _kind;
 };
 
 }  // namespace shelvora

@@ -22,29 +22,28 @@ class Frustum {
   std::array<Vec4, 4> _sides;
 };
 
-void SetDepthTest(const Material& material) {
+CompareFunction DepthTestOf(const Material& material) {
   const auto& floats = material.Properties().floats;
   const auto given = floats.find("_ZTest");
-  const int code =
-      given != floats.end() ? static_cast<int>(given->second) : static_cast<int>(CompareFunction::LessEqual);
-  GlSwitch(GL_DEPTH_TEST, code != static_cast<int>(CompareFunction::Disabled));
-  // OpenGL numbers the comparisons in the same order.
-  glDepthFunc(std::clamp(GL_NEVER + code - static_cast<int>(CompareFunction::Never), GL_NEVER, GL_ALWAYS));
+  if (given == floats.end()) return CompareFunction::LessEqual;
+  const int code = static_cast<int>(given->second);
+  // A number beyond the names compares as the nearest of them.
+  if (code == static_cast<int>(CompareFunction::Disabled)) return CompareFunction::Disabled;
+  return static_cast<CompareFunction>(
+      std::clamp(code, static_cast<int>(CompareFunction::Never), static_cast<int>(CompareFunction::Always)));
 }
 
-void SetPipeline(const Material& material) {
+DrawState PipelineOf(const Material& material) {
   const RenderPass pass = material.GetShader().pass;
   const bool opaque = pass <= RenderPass::Background;
-  const bool marks = pass == RenderPass::OutlineMask;
-  SetDepthTest(material);
-  glDepthMask(opaque);
-  GlSwitch(GL_BLEND, !opaque);
-  GlSwitch(GL_CULL_FACE, !material.GetShader().twoSided);
-  glColorMask(!marks, !marks, !marks, !marks);
-  // The fill marks its pixels too, so that a translucent outline covers each only once.
-  GlSwitch(GL_STENCIL_TEST, pass >= RenderPass::OutlineMask);
-  glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  return {.layout = DrawState::Layout::Mesh,
+          .blend = !opaque,
+          .depthTest = DepthTestOf(material),
+          .depthWrite = opaque,
+          .culled = !material.GetShader().twoSided,
+          .colourWritten = pass != RenderPass::OutlineMask,
+          // The fill marks its pixels too, so that a translucent outline covers each only once.
+          .stencil = pass >= RenderPass::OutlineMask};
 }
 
 void ResetPipeline() {
@@ -123,9 +122,11 @@ void MeshPass::DrawItem(const Item& item, const View& view) {
     }
     if (std::exchange(_material, &material) != &material) {
       program->SetProperties(material.Properties());
-      SetPipeline(material);
+      _state = PipelineOf(material);
+      _state.Apply();
     }
-    if (texture) _cache.Bind(*texture, TextureUse::OnMesh);
+    _state.texture = texture ? _cache.Bind(*texture, TextureUse::OnMesh).Kind() : SamplerKind{};
+    _firstDraws.Met(*program, _state);
     program->SetModel(item.renderer->Object()->WorldMatrix());
     _cache.Draw(mesh, part);
   }

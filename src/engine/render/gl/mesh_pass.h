@@ -7,7 +7,8 @@ namespace shelvora {
 
 class MeshPass {
  public:
-  MeshPass(GpuCache& cache, const ShadowPass& shadows) : _cache(cache), _shadows(shadows) {}
+  MeshPass(GpuCache& cache, const ShadowPass& shadows, FirstDraws& firstDraws)
+      : _cache(cache), _shadows(shadows), _firstDraws(firstDraws) {}
 
   /// Adds the textures of those that are in view.
   void AddPictures(std::span<const MeshRenderer* const> renderers, const View& view, std::vector<Picture>& pictures);
@@ -29,10 +30,12 @@ class MeshPass {
 
   GpuCache& _cache;
   const ShadowPass& _shadows;
+  FirstDraws& _firstDraws;
   std::vector<Item> _items;
   // What the last item left set up.
   const Program* _program = nullptr;
   const Material* _material = nullptr;
+  DrawState _state;
 };
 
 }  // namespace shelvora

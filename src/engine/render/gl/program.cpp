@@ -64,17 +64,21 @@ GLuint LinkProgram(const std::string& source, const std::filesystem::path& file)
   return name;
 }
 
-Program::Program(const Shader& shader, ShaderFeatures features) {
+Program::Program(const Shader& shader, ShaderFeatures features) : _definition(ToJson(shader)), _features(features) {
   const std::filesystem::path file = SourceFile(shader.source);
   _name = LinkProgram(Preamble(shader, features) + ReadWholeFile(file), file);
   _model = Location("model");
   _normalMatrix = Location("normalMatrix");
 }
 
-void Program::Use(const View& view) {
+void Program::Select() {
   glUseProgram(_name);
   glUniform1i(Location("_MainTex"), kMainTextureUnit);
   glUniform1i(Location("shadowMap"), kShadowMapUnit);
+}
+
+void Program::Use(const View& view) {
+  Select();
   glUniform2f(Location("viewportOrigin"), view.target.origin.x, view.target.origin.y);
   glUniform2f(Location("viewportSize"), view.target.size.x, view.target.size.y);
   SetMatrix("viewProjection", view.viewProjection);

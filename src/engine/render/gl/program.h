@@ -26,6 +26,7 @@ struct ShaderFeatures {
   bool fog = false;
   bool shadows = false;
 
+  void Fields(FieldList& fields) { ADD_FIELDS(fields, textured, fog, shadows); }
   auto operator<=>(const ShaderFeatures&) const = default;
 };
 
@@ -38,6 +39,11 @@ class Program {
 
   /// Makes this the current program, for which the setters below are.
   void Use(const View& view);
+  /// Makes it current with its samplers on their units, and leaves the other uniforms as they are.
+  void Select();
+  /// The definition of the shader that it was compiled from, as JSON, and what with.
+  const std::string& Definition() const { return _definition; }
+  ShaderFeatures Features() const { return _features; }
   void SetProperties(const ShaderProperties& properties);
   void SetModel(const Mat4& model) const;
   void SetMatrix(std::string_view name, const Mat4& value);
@@ -47,6 +53,8 @@ class Program {
   void SetVector(std::string_view name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
 
   GLuint _name = 0;
+  std::string _definition;
+  ShaderFeatures _features;
   GLint _model = -1;
   GLint _normalMatrix = -1;
   std::map<std::string, GLint, std::less<>> _locations;

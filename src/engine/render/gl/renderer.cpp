@@ -56,7 +56,10 @@ void AddDebugLines(DrawList& list, const Camera& camera) {
 
 class Renderer::Backend {
  public:
-  Backend() { GpuTexture::MakeFirstMipmaps(); }
+  Backend() {
+    GpuTexture::MakeFirstMipmaps();
+    _firstDraws.MakeFirstFrames();
+  }
 
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
@@ -72,13 +75,14 @@ class Renderer::Backend {
     std::vector<const MeshRenderer*> renderers;
   };
 
-  void DrawCameras(const DrawTarget& target);
+  void DrawCameras(const DrawTarget& target, FirstDraws::Clock::time_point start);
   void ListFlat(const Camera& camera, DrawList& list) const;
 
   GpuCache _cache;
-  ShadowPass _shadows{_cache};
-  MeshPass _meshes{_cache, _shadows};
-  FlatPass _flat{_cache};
+  FirstDraws _firstDraws{_cache, RasterCache::Shared().Folder()};
+  ShadowPass _shadows{_cache, _firstDraws};
+  MeshPass _meshes{_cache, _shadows, _firstDraws};
+  FlatPass _flat{_cache, _firstDraws};
   std::vector<Shot> _shots;
   std::vector<DrawList> _lists;  // one for each shot
   std::vector<Picture> _pictures;
@@ -88,6 +92,7 @@ class Renderer::Backend {
 };
 
 void Renderer::Backend::Draw(const DrawTarget& viewport) {
+  const auto start = FirstDraws::Clock::now();
   _window = viewport;
   const float density = viewport.size.y / kReferenceHeight;
   _cache.BeginFrame(density);
@@ -96,16 +101,19 @@ void Renderer::Backend::Draw(const DrawTarget& viewport) {
     _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  if (!multisampling) return DrawCameras(_window);
-
-  if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
-  DrawCameras(_samples->Target());
-  _window.Bind();
-  Clear(kBlack);
-  _samples->CopyTo(_window);
+  if (multisampling) {
+    if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
+    DrawCameras(_samples->Target(), start);
+    _window.Bind();
+    Clear(kBlack);
+    _samples->CopyTo(_window);
+  } else {
+    DrawCameras(_window, start);
+  }
+  _firstDraws.EndFrame();
 }
 
-void Renderer::Backend::DrawCameras(const DrawTarget& target) {
+void Renderer::Backend::DrawCameras(const DrawTarget& target, FirstDraws::Clock::time_point start) {
   // All that the cameras draw is gathered first, so that their pictures are ready before the first draw call.
   _shots.clear();
   _pictures.clear();
@@ -135,9 +143,12 @@ void Renderer::Backend::DrawCameras(const DrawTarget& target) {
     }
     _flat.Draw(_lists[i], view);
   }
-  if (isCleared) return;
-  target.Bind();
-  Clear(kBlack);
+  if (!isCleared) {
+    target.Bind();
+    Clear(kBlack);
+  }
+  // After the frame's own drawing, which they leave as it is.
+  _firstDraws.MakeSome(target, start);
 }
 
 void Renderer::Backend::ListFlat(const Camera& camera, DrawList& list) const {

@@ -2,14 +2,14 @@
 // receiver's plane and drawn, as the camera sees them, into a small picture that the receiver darkens itself by.
 #pragma once
 
-#include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/first_draws.h"
 #include "engine/render/mesh/mesh_renderer.h"
 
 namespace shelvora {
 
 class ShadowPass {
  public:
-  explicit ShadowPass(GpuCache& cache);
+  ShadowPass(GpuCache& cache, FirstDraws& firstDraws);
 
   /// Draws a map for each of the first few receivers among the renderers, and binds the view's target again.
   void Draw(std::span<const MeshRenderer* const> renderers, const View& view);
@@ -28,6 +28,7 @@ class ShadowPass {
   void DrawBlobs(std::span<const MeshRenderer* const> renderers, const MeshRenderer& receiver, const View& view);
 
   GpuCache& _cache;
+  FirstDraws& _firstDraws;
   Asset<Shader> _shader;
   PerOwner<std::optional<Mesh>> _blobs;
   std::vector<const MeshRenderer*> _receivers;
