@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/debug_lines.h"
+#include "engine/render/gl/draws_aside.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/multisample_buffer.h"
@@ -52,12 +53,72 @@ void AddDebugLines(DrawList& list, const Camera& camera) {
   }
 }
 
+/// The names of the shipped shaders, such as "UI/Default".
+std::vector<std::string> ShaderNames() {
+  constexpr std::string_view kExtension = ".shader.json";
+  std::set<std::string> names;
+  for (const std::filesystem::path& folder : Resources::Folders()) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder / "Shaders", error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string file = entry->path().lexically_relative(folder / "Shaders").generic_string();
+      if (file.ends_with(kExtension)) names.insert(file.substr(0, file.size() - kExtension.size()));
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+/// Every set that a pass may draw a shipped shader in, the likeliest first: those without a picture, then those with
+/// the likeliest kind of picture, and so on, the interface's before the meshes', as a run starts with the interface.
+/// A shader is the flat pass's when it is an interface's.
+std::vector<NamedSet> SetsOfThePasses() {
+  struct Ranked {
+    std::size_t rank;
+    NamedSet set;
+  };
+  std::vector<Ranked> ranked;
+  const auto add = [&](const Shader& shader, const std::vector<std::pair<ShaderFeatures, DrawState>>& sets) {
+    std::map<ShaderFeatures, std::pair<std::string, std::filesystem::path>> texts;
+    const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(
+        sets.front().second.layout == DrawState::Layout::Flat ? TextureUse::Flat : TextureUse::OnMesh);
+    for (const auto& [features, state] : sets) {
+      auto [text, isNew] = texts.try_emplace(features);
+      if (isNew) text->second = ProgramText(shader, features);
+      const std::size_t rank = features.textured ? 1 + (std::ranges::find(kinds, state.texture) - kinds.begin()) : 0;
+      ranked.push_back({rank, {text->second.first, text->second.second, features, state}});
+    }
+  };
+  for (const std::string& name : ShaderNames()) {
+    try {
+      const Asset<Shader> shader = Shader::Find(name);
+      if (!shader) continue;
+      if (name == FlatPass::kPlainShaderName || name.starts_with("UI/")) {
+        add(*shader, FlatPass::SetsOf(name == FlatPass::kPlainShaderName));
+      } else if (name == ShadowPass::kShaderName) {
+        add(*shader, {{{}, ShadowPass::kSet}});
+      } else {
+        add(*shader, MeshPass::SetsOf(*shader));
+      }
+    } catch (const std::exception&) {
+      // A broken shader is reported where it is drawn.
+    }
+  }
+  std::ranges::stable_sort(ranked, {}, [](const Ranked& each) {
+    return std::pair(each.rank, each.set.state.layout != DrawState::Layout::Flat);
+  });
+  std::vector<NamedSet> sets;
+  for (Ranked& each : ranked) sets.push_back(std::move(each.set));
+  return sets;
+}
+
 }  // namespace
 
 class Renderer::Backend {
  public:
-  Backend() {
+  explicit Backend(std::unique_ptr<SpareContext> spare) {
     GpuTexture::MakeFirstMipmaps();
+    // A run that remembers none of them makes them all on the side, ahead of need.
+    if (spare && _firstDraws.Pending() == 0) _aside.emplace(std::move(spare), SetsOfThePasses());
     _firstDraws.MakeFirstFrames();
   }
 
@@ -88,6 +149,7 @@ class Renderer::Backend {
   std::vector<Picture> _pictures;
   std::optional<MultisampleBuffer> _samples;
   DrawTarget _window;
+  std::optional<DrawsAside> _aside;
   std::optional<PictureWarmUp> _warmUp;  // the last member, so that it stops first
 };
 
@@ -171,7 +233,9 @@ Bitmap Renderer::Backend::ReadPixels() const {
   return bitmap;
 }
 
-Renderer::Renderer() : _backend(std::make_unique<Backend>()) { SetMultisampling(!IsSoftware()); }
+Renderer::Renderer(std::unique_ptr<SpareContext> spare) : _backend(std::make_unique<Backend>(std::move(spare))) {
+  SetMultisampling(!IsSoftware());
+}
 Renderer::~Renderer() = default;
 
 bool Renderer::IsSoftware() const {
