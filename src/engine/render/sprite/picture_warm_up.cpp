@@ -18,7 +18,22 @@ namespace fs = std::filesystem;
 /// As a texture's load tries them.
 constexpr std::array<std::string_view, 4> kPictureExtensions{".png", ".jpg", ".jpeg", ".svg"};
 
+std::vector<std::string>& FoldersOnMeshes() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+/// Rasterises it unless the cache holds it.
+void Keep(const RasterCache& cache, const SvgPicture& picture, float density) {
+  if (!cache.Has(picture.text, picture.PixelsAt(density))) cache.Keep(picture.text, picture.Rasterise(density));
+}
+
 }  // namespace
+
+bool ShownOnMeshes(std::string folder) {
+  FoldersOnMeshes().push_back(std::move(folder));
+  return true;
+}
 
 PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density)
     : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density](const std::stop_token& stop) {
@@ -58,15 +73,28 @@ std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>
 
 void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& resourceFolders, float density,
                         const std::stop_token& stop) {
+  const auto isOnMeshes = [&](const fs::path& file) {
+    return std::ranges::any_of(resourceFolders, [&](const fs::path& folder) {
+      const std::string resource = file.lexically_relative(folder).generic_string();
+      return std::ranges::any_of(FoldersOnMeshes(), [&](const std::string& shown) {
+        return resource.starts_with(shown) && resource.size() > shown.size() && resource[shown.size()] == '/';
+      });
+    });
+  };
+  std::vector<SvgPicture> onMeshes;
   for (const fs::path& file : ShippedSvgFiles(resourceFolders)) {
     if (stop.stop_requested()) return;
     try {
-      const SvgPicture picture = SvgPicture::Read(ReadWholeFile(file), file);
-      const float shown = density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1);
-      if (!cache.Has(picture.text, picture.PixelsAt(shown))) cache.Keep(picture.text, picture.Rasterise(shown));
+      SvgPicture picture = SvgPicture::Read(ReadWholeFile(file), file);
+      Keep(cache, picture, density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1));
+      if (isOnMeshes(file)) onMeshes.push_back(std::move(picture));
     } catch (const std::exception&) {
       // A broken picture is reported where it is drawn.
     }
+  }
+  for (const SvgPicture& picture : onMeshes) {
+    if (stop.stop_requested()) return;
+    Keep(cache, picture, density * SvgPicture::kMeshZoom);
   }
 }
 
