@@ -16,6 +16,9 @@ struct NamedSet {
   DrawState state;
 };
 
+/// Every set that a pass may draw a shipped shader in, the likeliest first.
+std::vector<NamedSet> SetsOfThePasses();
+
 /// On a thread of the lowest priority, it draws each set once, in order, where nothing shows, in a second context of
 /// the same device, into targets of the formats that the renderer draws into. A device that keeps what it compiles for
 /// a set (a software rasteriser does, in memory and on disk) then spares the renderer's first draw of that set most of

@@ -68,49 +68,6 @@ std::vector<std::string> ShaderNames() {
   return {names.begin(), names.end()};
 }
 
-/// Every set that a pass may draw a shipped shader in, the likeliest first: those without a picture, then those with
-/// the likeliest kind of picture, and so on, the interface's before the meshes', as a run starts with the interface.
-/// A shader is the flat pass's when it is an interface's.
-std::vector<NamedSet> SetsOfThePasses() {
-  struct Ranked {
-    std::size_t rank;
-    NamedSet set;
-  };
-  std::vector<Ranked> ranked;
-  const auto add = [&](const Shader& shader, const std::vector<std::pair<ShaderFeatures, DrawState>>& sets) {
-    std::map<ShaderFeatures, std::pair<std::string, std::filesystem::path>> texts;
-    const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(
-        sets.front().second.layout == DrawState::Layout::Flat ? TextureUse::Flat : TextureUse::OnMesh);
-    for (const auto& [features, state] : sets) {
-      auto [text, isNew] = texts.try_emplace(features);
-      if (isNew) text->second = ProgramText(shader, features);
-      const std::size_t rank = features.textured ? 1 + (std::ranges::find(kinds, state.texture) - kinds.begin()) : 0;
-      ranked.push_back({rank, {text->second.first, text->second.second, features, state}});
-    }
-  };
-  for (const std::string& name : ShaderNames()) {
-    try {
-      const Asset<Shader> shader = Shader::Find(name);
-      if (!shader) continue;
-      if (name == FlatPass::kPlainShaderName || name.starts_with("UI/")) {
-        add(*shader, FlatPass::SetsOf(name == FlatPass::kPlainShaderName));
-      } else if (name == ShadowPass::kShaderName) {
-        add(*shader, {{{}, ShadowPass::kSet}});
-      } else {
-        add(*shader, MeshPass::SetsOf(*shader));
-      }
-    } catch (const std::exception&) {
-      // A broken shader is reported where it is drawn.
-    }
-  }
-  std::ranges::stable_sort(ranked, {}, [](const Ranked& each) {
-    return std::pair(each.rank, each.set.state.layout != DrawState::Layout::Flat);
-  });
-  std::vector<NamedSet> sets;
-  for (Ranked& each : ranked) sets.push_back(std::move(each.set));
-  return sets;
-}
-
 }  // namespace
 
 class Renderer::Backend {
@@ -231,6 +188,49 @@ Bitmap Renderer::Backend::ReadPixels() const {
   }
   for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
   return bitmap;
+}
+
+/// Every set that a pass may draw a shipped shader in, the likeliest first: those without a picture, then those with
+/// the likeliest kind of picture, and so on, the interface's before the meshes', as a run starts with the interface.
+/// A shader is the flat pass's when it is an interface's.
+std::vector<NamedSet> SetsOfThePasses() {
+  struct Ranked {
+    std::size_t rank;
+    NamedSet set;
+  };
+  std::vector<Ranked> ranked;
+  const auto add = [&](const Shader& shader, const std::vector<std::pair<ShaderFeatures, DrawState>>& sets) {
+    std::map<ShaderFeatures, std::pair<std::string, std::filesystem::path>> texts;
+    const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(
+        sets.front().second.layout == DrawState::Layout::Flat ? TextureUse::Flat : TextureUse::OnMesh);
+    for (const auto& [features, state] : sets) {
+      auto [text, isNew] = texts.try_emplace(features);
+      if (isNew) text->second = ProgramText(shader, features);
+      const std::size_t rank = features.textured ? 1 + (std::ranges::find(kinds, state.texture) - kinds.begin()) : 0;
+      ranked.push_back({rank, {text->second.first, text->second.second, features, state}});
+    }
+  };
+  for (const std::string& name : ShaderNames()) {
+    try {
+      const Asset<Shader> shader = Shader::Find(name);
+      if (!shader) continue;
+      if (name == FlatPass::kPlainShaderName || name.starts_with("UI/")) {
+        add(*shader, FlatPass::SetsOf(name == FlatPass::kPlainShaderName));
+      } else if (name == ShadowPass::kShaderName) {
+        add(*shader, {{{}, ShadowPass::kSet}});
+      } else {
+        add(*shader, MeshPass::SetsOf(*shader));
+      }
+    } catch (const std::exception&) {
+      // A broken shader is reported where it is drawn.
+    }
+  }
+  std::ranges::stable_sort(ranked, {}, [](const Ranked& each) {
+    return std::pair(each.rank, each.set.state.layout != DrawState::Layout::Flat);
+  });
+  std::vector<NamedSet> sets;
+  for (Ranked& each : ranked) sets.push_back(std::move(each.set));
+  return sets;
 }
 
 Renderer::Renderer(std::unique_ptr<SpareContext> spare) : _backend(std::make_unique<Backend>(std::move(spare))) {
