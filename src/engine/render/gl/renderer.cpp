@@ -190,8 +190,9 @@ Bitmap Renderer::Backend::ReadPixels() const {
   return bitmap;
 }
 
-/// Every set that a pass may draw a shipped shader in, the likeliest first: those without a picture, then those with
-/// the likeliest kind of picture, and so on, the interface's before the meshes', as a run starts with the interface.
+/// Every set that a pass may draw a shipped shader in, the likeliest first: the interface's before the meshes', as a
+/// run starts with the interface, and of each those without a picture, then those with the likeliest kind of picture,
+/// and so on.
 /// A shader is the flat pass's when it is an interface's.
 std::vector<NamedSet> SetsOfThePasses() {
   struct Ranked {
@@ -226,7 +227,7 @@ std::vector<NamedSet> SetsOfThePasses() {
     }
   }
   std::ranges::stable_sort(ranked, {}, [](const Ranked& each) {
-    return std::pair(each.rank, each.set.state.layout != DrawState::Layout::Flat);
+    return std::pair(each.set.state.layout != DrawState::Layout::Flat, each.rank);
   });
   std::vector<NamedSet> sets;
   for (Ranked& each : ranked) sets.push_back(std::move(each.set));
