@@ -38,10 +38,15 @@ FlatPass::FlatPass(GpuCache& cache, FirstDraws& firstDraws)
 std::vector<std::pair<ShaderFeatures, DrawState>> FlatPass::SetsOf(bool plain) {
   // A material's paint always blends; plain paint blends unless all that it covers is opaque.
   const std::vector<bool> blends = plain ? std::vector{false, true} : std::vector{true};
+  // Text and the likeliest pictures come before plain colour, and that before the other pictures.
+  constexpr std::size_t kLikeliestKinds = 3;
   std::vector<std::pair<ShaderFeatures, DrawState>> sets;
-  for (const bool blend : blends) sets.push_back({{}, {.blend = blend}});
-  for (const SamplerKind& kind : GpuTexture::KindsFor(TextureUse::Flat)) {
-    for (const bool blend : blends) sets.push_back({{.textured = true}, {.blend = blend, .texture = kind}});
+  const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(TextureUse::Flat);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i == kLikeliestKinds) {
+      for (const bool blend : blends) sets.push_back({{}, {.blend = blend}});
+    }
+    for (const bool blend : blends) sets.push_back({{.textured = true}, {.blend = blend, .texture = kinds[i]}});
   }
   return sets;
 }

@@ -191,24 +191,28 @@ Bitmap Renderer::Backend::ReadPixels() const {
 }
 
 /// Every set that a pass may draw a shipped shader in, the likeliest first: the interface's before the meshes', as a
-/// run starts with the interface, and of each those without a picture, then those with the likeliest kind of picture,
-/// and so on.
+/// run starts with the interface, and the plain interface shader's before the others.
 /// A shader is the flat pass's when it is an interface's.
 std::vector<NamedSet> SetsOfThePasses() {
   struct Ranked {
-    std::size_t rank;
+    std::tuple<bool, bool, std::size_t> rank;  // the meshes', not the plain shader's, and the rank in its pass
     NamedSet set;
   };
   std::vector<Ranked> ranked;
-  const auto add = [&](const Shader& shader, const std::vector<std::pair<ShaderFeatures, DrawState>>& sets) {
+  const auto add = [&](const Shader& shader, const std::vector<std::pair<ShaderFeatures, DrawState>>& sets,
+                       bool plain = false) {
     std::map<ShaderFeatures, std::pair<std::string, std::filesystem::path>> texts;
-    const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(
-        sets.front().second.layout == DrawState::Layout::Flat ? TextureUse::Flat : TextureUse::OnMesh);
-    for (const auto& [features, state] : sets) {
+    const bool flat = sets.front().second.layout == DrawState::Layout::Flat;
+    const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(TextureUse::OnMesh);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const auto& [features, state] = sets[i];
       auto [text, isNew] = texts.try_emplace(features);
       if (isNew) text->second = ProgramText(shader, features);
-      const std::size_t rank = features.textured ? 1 + (std::ranges::find(kinds, state.texture) - kinds.begin()) : 0;
-      ranked.push_back({rank, {text->second.first, text->second.second, features, state}});
+      // The flat pass gives its own order; a mesh's sets go by the kind of their picture, those without first.
+      const std::size_t rank = flat                ? i
+                               : features.textured ? 1 + (std::ranges::find(kinds, state.texture) - kinds.begin())
+                                                   : 0;
+      ranked.push_back({{!flat, !plain, rank}, {text->second.first, text->second.second, features, state}});
     }
   };
   for (const std::string& name : ShaderNames()) {
@@ -216,7 +220,8 @@ std::vector<NamedSet> SetsOfThePasses() {
       const Asset<Shader> shader = Shader::Find(name);
       if (!shader) continue;
       if (name == FlatPass::kPlainShaderName || name.starts_with("UI/")) {
-        add(*shader, FlatPass::SetsOf(name == FlatPass::kPlainShaderName));
+        const bool plain = name == FlatPass::kPlainShaderName;
+        add(*shader, FlatPass::SetsOf(plain), plain);
       } else if (name == ShadowPass::kShaderName) {
         add(*shader, {{{}, ShadowPass::kSet}});
       } else {
@@ -226,9 +231,7 @@ std::vector<NamedSet> SetsOfThePasses() {
       // A broken shader is reported where it is drawn.
     }
   }
-  std::ranges::stable_sort(ranked, {}, [](const Ranked& each) {
-    return std::pair(each.set.state.layout != DrawState::Layout::Flat, each.rank);
-  });
+  std::ranges::stable_sort(ranked, {}, &Ranked::rank);
   std::vector<NamedSet> sets;
   for (Ranked& each : ranked) sets.push_back(std::move(each.set));
   return sets;
