@@ -1,11 +1,13 @@
 #include "engine/render/sprite/picture_warm_up.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "engine/assets/resources.h"
 #include "engine/render/sprite/svg_picture.h"
@@ -21,6 +23,28 @@ constexpr std::array<std::string_view, 4> kPictureExtensions{".png", ".jpg", ".j
 std::vector<std::string>& FoldersOnMeshes() {
   static std::vector<std::string> folders;
   return folders;
+}
+
+/// The pictures that the shipped materials name, by resource path: a material is a mesh's.
+std::set<std::string> PicturesOfMaterials(const std::vector<fs::path>& folders) {
+  constexpr std::string_view kExtension = ".material.json";
+  std::set<std::string> pictures;
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      if (!entry->path().filename().string().ends_with(kExtension)) continue;
+      try {
+        const auto material = nlohmann::json::parse(ReadWholeFile(entry->path()), nullptr, false, true);
+        if (!material.is_object() || !material.contains("textures") || !material["textures"].is_object()) continue;
+        for (const auto& picture : material["textures"]) {
+          if (picture.is_string()) pictures.insert(picture.get<std::string>());
+        }
+      } catch (const std::exception&) {
+        // A broken material is reported where it is loaded.
+      }
+    }
+  }
+  return pictures;
 }
 
 /// Rasterises it unless the cache holds it.
@@ -73,12 +97,13 @@ std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>
 
 void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& resourceFolders, float density,
                         const std::stop_token& stop) {
+  const std::set<std::string> ofMaterials = PicturesOfMaterials(resourceFolders);
   const auto isOnMeshes = [&](const fs::path& file) {
     return std::ranges::any_of(resourceFolders, [&](const fs::path& folder) {
-      const std::string resource = file.lexically_relative(folder).generic_string();
-      return std::ranges::any_of(FoldersOnMeshes(), [&](const std::string& shown) {
-        return resource.starts_with(shown) && resource.size() > shown.size() && resource[shown.size()] == '/';
-      });
+      const std::string resource = file.lexically_relative(folder).replace_extension().generic_string();
+      return ofMaterials.contains(resource) || std::ranges::any_of(FoldersOnMeshes(), [&](const std::string& shown) {
+               return resource.starts_with(shown) && resource.size() > shown.size() && resource[shown.size()] == '/';
+             });
     });
   };
   std::vector<SvgPicture> onMeshes;

@@ -12,9 +12,10 @@ namespace shelvora {
 bool ShownOnMeshes(std::string folder);
 
 /// On a thread of its own at the lowest priority, it rasterises each shipped SVG picture, the largest first, at the
-/// density at which the interface draws it, and then those of the folders shown on meshes at the size at which a mesh
-/// shows them, unless the cache holds them already. It touches nothing but the files of
-/// the resource folders and of the cache, and stops when it goes. It keeps the cache within its bounds too.
+/// density at which the interface draws it, and then those that the shipped materials name and those of the folders
+/// shown on meshes at the size at which a mesh shows them, unless the cache holds them already. It touches nothing but
+/// the files of the resource folders and of the cache, and stops when it goes. It keeps the cache within its bounds
+/// too.
 class PictureWarmUp {
  public:
   PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density);
