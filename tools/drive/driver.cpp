@@ -37,7 +37,7 @@ struct Driver::Display {
   }
 
   host::Window window;
-  Renderer renderer;
+  Renderer renderer{window.MakeSpareContext()};
 };
 
 Driver::Driver(const DriverOptions& options)

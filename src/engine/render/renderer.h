@@ -7,12 +7,24 @@
 
 namespace shelvora {
 
+/// A second context of the window's device, made on the main thread, for one other thread to draw in: into a
+/// framebuffer of its own, of the window's formats.
+class SpareContext {
+ public:
+  virtual ~SpareContext() = default;
+  /// On the other thread; false when it cannot be made current there.
+  virtual bool MakeCurrent() = 0;
+  /// On the same thread, when it is done.
+  virtual void Release() = 0;
+};
+
 /// The host makes one once a context is current, while the engine runs, and ends it before the context. The window
 /// needs a depth buffer of 24 bits and a stencil buffer of 8, and no multisampling: on a GPU the renderer sees to that
 /// itself.
 class Renderer {
  public:
-  Renderer();
+  /// With a spare context, a run that remembers no first draws makes them in it, on a thread of its own.
+  explicit Renderer(std::unique_ptr<SpareContext> spare = nullptr);
   Renderer(const Renderer&) = delete;
   ~Renderer();
 

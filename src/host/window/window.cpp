@@ -38,6 +38,24 @@ void AskForGles3() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+/// Not shared with the window's: it needs none of its objects.
+class SpareWindowContext : public SpareContext {
+ public:
+  SpareWindowContext(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+  SpareWindowContext(const SpareWindowContext&) = delete;
+  ~SpareWindowContext() override {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+  }
+
+  bool MakeCurrent() override { return SDL_GL_MakeCurrent(_window, _context) == 0; }
+  void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+
+ private:
+  SDL_Window* _window;
+  SDL_GLContext _context;
+};
+
 }  // namespace
 
 Window::Video::Video(Kind kind) {
@@ -107,6 +125,20 @@ void Window::Present() {
   } else {
     SDL_GL_SwapWindow(_window.get());
   }
+}
+
+std::unique_ptr<SpareContext> Window::MakeSpareContext() {
+  AskForGles3();
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!window) return nullptr;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  // Making a context makes it current.
+  SDL_GL_MakeCurrent(_window.get(), _context.get());
+  if (!context) {
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::make_unique<SpareWindowContext>(window, context);
 }
 
 Rect Window::Viewport() const { return Letterbox(_shape, PixelSize()); }

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/render/sprite/bitmap.h"
+#include "engine/render/renderer.h"
 
 struct SDL_Window;
 
@@ -28,6 +28,9 @@ class Window {
   void FillBars();
   /// Shows what was drawn; an unseen window waits until the drawing is done.
   void Present();
+  /// A second context of the same device, on a hidden window of its own, or null where none can be made. It must go
+  /// before the window. Leaves the window's context current.
+  std::unique_ptr<SpareContext> MakeSpareContext();
 
   /// The part of the window that the game fills, in pixels from the bottom left. It keeps the first proportions.
   Rect Viewport() const;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/render/sprite/picture_warm_up.h"
 #include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
 #include "puzzle/content/level_data.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kPictureCount = 14;
 constexpr int kWarningSeconds = 5;
+constexpr std::string_view kPictureFolder = "Backgrounds";
+[[maybe_unused]] const bool kPicturesOnMeshes = ShownOnMeshes(std::string(kPictureFolder));
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void BackgroundMgr::Init(const LevelData& data) {
   _DirectBackTexture(false);
   _meshRenderer->Object()->SetActive(true);
   _meshRenderer->SetReceiveShadows(true);
-  const std::string picture = fmt::format("Backgrounds/SV3D_Background_{}", data.Lv() % kPictureCount + 1);
+  const std::string picture = fmt::format("{}/SV3D_Background_{}", kPictureFolder, data.Lv() % kPictureCount + 1);
   _meshRenderer->OwnMaterial().SetMainTexture(ResMgr::Load<Texture>(picture));
 }
 

@@ -196,6 +196,33 @@ TEST(PictureWarmUp, RasterisesTheSvgsThatTexturesLoadAtTheInterfacesDensityLarge
   EXPECT_EQ(cache.Find(wide, {200, 50}).value(), Sample(200, 50, 1));
 }
 
+TEST(PictureWarmUp, RasterisesWhatMeshesShowAlsoAtTheSizeAtWhichTheyShowIt) {
+  const TemporaryFolder shipped;
+  const TemporaryFolder cacheFolder;
+  const std::string wall = R"(<svg width="200" height="100"><rect width="200" height="90" fill="#123"/></svg>)";
+  const std::string floor = R"(<svg width="100" height="200"><rect width="90" height="200" fill="#456"/></svg>)";
+  const std::string flat = R"(<svg width="100" height="100"><rect width="50" height="100" fill="#789"/></svg>)";
+  shipped.Write("Shop/Wall.svg", wall);
+  shipped.Write("Shop/Wall.material.json", R"({"shader": "Lit", "textures": {"_MainTex": "Shop/Wall"}})");
+  shipped.Write("Broken.material.json", R"({"textures": ["Ui/Flat"]} and more)");
+  shipped.Write("Floors/Boards.svg", floor);
+  shipped.Write("Ui/Flat.svg", flat);
+  ShownOnMeshes("Floors");
+
+  const RasterCache cache(cacheFolder.Path());
+  PictureWarmUp::Run(cache, {shipped.Path()}, 0.5f);
+  const auto rasterised = [](const std::string& text, float density) {
+    return SvgPicture::Read(text, "Picture.svg").Rasterise(density);
+  };
+  EXPECT_EQ(cache.Find(wall, {150, 75}).value(), rasterised(wall, 0.5f * SvgPicture::kMeshZoom))
+      << "named by a material";
+  EXPECT_EQ(cache.Find(floor, {75, 150}).value(), rasterised(floor, 0.5f * SvgPicture::kMeshZoom)) << "in the folder";
+  // Small enough to be icons, they are kept at twice the density for the interface too; the rest only so.
+  EXPECT_TRUE(cache.Has(wall, {200, 100}));
+  EXPECT_TRUE(cache.Has(flat, {100, 100}));
+  EXPECT_FALSE(cache.Has(flat, {75, 75}));
+}
+
 TEST(PictureWarmUp, WorksOnAThreadOfItsOwnAndStopsWhenItGoes) {
   const TemporaryFolder shipped;
   const TemporaryFolder cacheFolder;

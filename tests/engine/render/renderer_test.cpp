@@ -6,6 +6,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/gl/draws_aside.h"
 #include "engine/render/gl/first_draws.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh/mesh_renderer.h"
@@ -319,6 +320,39 @@ TEST_F(Drawing, ABrokenShaderIsReportedOnceByItsFile) {
   EXPECT_THAT(Errors::Take(), testing::IsEmpty());
 }
 
+/// A second context of the test's device, on a hidden window of its own, as the host makes one.
+class SpareWindow : public SpareContext {
+ public:
+  /// Sets `made` once it is made current.
+  explicit SpareWindow(std::atomic<bool>& made) : _made(made) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    _window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    SDL_GL_MakeCurrent(window, context);
+  }
+  ~SpareWindow() override {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+  }
+  bool MakeCurrent() override {
+    _made = SDL_GL_MakeCurrent(_window, _context) == 0;
+    return _made;
+  }
+  void Release() override { SDL_GL_MakeCurrent(_window, nullptr); }
+
+ private:
+  std::atomic<bool>& _made;
+  SDL_Window* _window = nullptr;
+  SDL_GLContext _context = nullptr;
+};
+
+/// One that cannot be made current.
+struct UnusableContext : SpareContext {
+  bool MakeCurrent() override { return false; }
+  void Release() override {}
+};
+
 /// A picture in each of many sets of states: meshes with and without a texture, shadows, an outline, and flat paint.
 class DrawingAhead : public Drawing {
  protected:
@@ -336,9 +370,9 @@ class DrawingAhead : public Drawing {
   ~DrawingAhead() override { RasterCache::Start({}); }
 
   /// Draws a run's first frame with a renderer that keeps its sets in `place`.
-  Bitmap FirstFrameOfARun(const std::filesystem::path& place) {
+  Bitmap FirstFrameOfARun(const std::filesystem::path& place, std::unique_ptr<SpareContext> spare = nullptr) {
     RasterCache::Start(place);
-    renderer.emplace();
+    renderer.emplace(std::move(spare));
     renderer->SetMultisampling(false);
     Draw();
     return picture;
@@ -426,6 +460,67 @@ TEST_F(DrawingAhead, ADamagedStaleOrUnwritableFileChangesNothingButSpeed) {
   Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
   Draw();
   EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("Bad.glsl")));
+}
+
+TEST_F(DrawingAhead, EverySetThatARunMeetsIsNamedByItsPass) {
+  std::set<std::tuple<std::string, std::string, std::string>> named;
+  for (const NamedSet& set : SetsOfThePasses()) named.emplace(set.source, ToJson(set.features), ToJson(set.state));
+  sheets.layers.insert(sheets.layers.begin(), {{&texture}, kWhite});  // opaque, so drawn without blending
+  FirstFrameOfARun(cache.Path());
+  texture.Write(0, 0, Bitmap(1, 1, {200, 100, 50, 255}));  // read without mipmaps from now on
+  Draw();
+  renderer.reset();
+
+  struct Met {
+    std::string shader;
+    ShaderFeatures features;
+    DrawState state;
+    void Fields(FieldList& fields) { ADD_FIELDS(fields, shader, features, state); }
+  };
+  std::vector<Met> met;
+  ReadValue(met, JsonDocument(ReadWholeFile(cache.Path() / FirstDraws::kFileName)).In());
+  ASSERT_GE(met.size(), 8u);
+  for (const auto& [definition, features, state] : met) {
+    Shader shader;
+    ReadValue(shader, JsonDocument(definition).In());
+    EXPECT_TRUE(named.contains({ProgramText(shader, features).first, ToJson(features), ToJson(state)}))
+        << definition << " " << ToJson(features) << " " << ToJson(state);
+  }
+}
+
+TEST_F(DrawingAhead, ASecondContextThatDrawsOrFailsChangesNothingButSpeed) {
+  const Bitmap fresh = FirstFrameOfARun({});
+  renderer.reset();
+  // Named, and left out quietly on the side; a real draw still reports it.
+  assets.Write("Shaders/Bad.glsl", "void main() { nonsense }");
+  assets.Write("Shaders/Bad.shader.json", R"({"source": "Shaders/Bad"})");
+  assets.Write("Bad.material.json", R"({"shader": "Bad"})");
+
+  EXPECT_EQ(FirstFrameOfARun({}, std::make_unique<UnusableContext>()), fresh);
+  renderer.reset();
+  std::atomic<bool> made = false;
+  EXPECT_EQ(FirstFrameOfARun({}, std::make_unique<SpareWindow>(made)), fresh);
+  for (int i = 0; i < 100 && !made; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(made);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // into the middle of its draws
+  Draw();
+  EXPECT_EQ(picture, fresh);
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+  Spawn(R"({"MeshRenderer": {"mesh": "Cube", "materials": ["Bad"]}})");
+  Draw();
+  EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("Bad.glsl")));
+  renderer.reset();  // stops it midway
+
+  // A run that remembers sets draws them ahead itself, and leaves the second context alone.
+  FirstFrameOfARun(cache.Path());
+  renderer.reset();
+  ASSERT_GE(Kept(cache.Path()), 6u);
+  made = false;
+  FirstFrameOfARun(cache.Path(), std::make_unique<SpareWindow>(made));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(made);
+  renderer.reset();
+  Errors::Take();
 }
 
 TEST_F(DrawingAhead, ASetIsForgottenAfterRunsThatDoNotMeetIt) {

@@ -9,37 +9,9 @@
 #include <set>
 
 #include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/set_sketch.h"
 
 namespace shelvora {
-
-/// Where a draw goes and what it writes, besides its program and its uniforms.
-struct DrawState {
-  enum class Layout { Flat, Mesh };
-
-  /// Sets what it names. The scissor test and the front face are the caller's.
-  void Apply() const;
-
-  Layout layout = Layout::Flat;
-  /// Else into the frame's target.
-  bool intoShadowMap = false;
-  bool blend = false;
-  CompareFunction depthTest = CompareFunction::Disabled;
-  bool depthWrite = true;
-  bool culled = false;
-  bool colourWritten = true;
-  bool stencil = false;
-  /// Of the main texture, for a textured program.
-  SamplerKind texture;
-
-  void Fields(FieldList& fields) {
-    ADD_FIELDS(fields, layout, intoShadowMap, blend, depthTest, depthWrite, culled, colourWritten, stencil, texture);
-  }
-  auto operator<=>(const DrawState&) const = default;
-};
-ENUM_NAMES(DrawState::Layout, Flat, Mesh)
-
-/// What the shadow maps are, as a sampler sees them.
-constexpr SamplerKind kShadowMapKind{};
 
 class FirstDraws {
  public:
@@ -90,7 +62,6 @@ class FirstDraws {
   void Make(const Entry& entry, const DrawTarget& target);
   /// Leaves the device as the passes expect it, drawing into `target`.
   static void Restore(const DrawTarget& target);
-  GLuint SampleOf(SamplerKind kind);
 
   GpuCache& _cache;
   std::filesystem::path _file;
@@ -103,15 +74,7 @@ class FirstDraws {
   bool _changed = false;
   bool _metNew = false;
 
-  // What the draws ahead are made with.
-  std::map<SamplerKind, GlTexture> _samples;
-  GlVertexArray _flatLayout;
-  GlBuffer _flatVertices;
-  GlBuffer _flatIndices;
-  std::optional<Mesh> _triangle;
-  GlTexture _shadowMap;
-  GlFramebuffer _shadowTarget;
-  bool _hasShadowTarget = false;
+  std::optional<SetSketch> _sketch;  // made at the first draw ahead
 };
 
 }  // namespace shelvora

@@ -26,13 +26,29 @@ bool HasOpaqueVertices(const DrawList& list, const DrawList::Batch& batch) {
 }  // namespace
 
 FlatPass::FlatPass(GpuCache& cache, FirstDraws& firstDraws)
-    : _cache(cache), _firstDraws(firstDraws), _plainShader(RequireShader("UI/Default")) {
+    : _cache(cache), _firstDraws(firstDraws), _plainShader(RequireShader(std::string(kPlainShaderName))) {
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
   SetAttribute(kPositionAttribute, 3, sizeof(FlatVertex), offsetof(FlatVertex, position));
   SetAttribute(kUvAttribute, 2, sizeof(FlatVertex), offsetof(FlatVertex, uv));
   SetAttribute(kColorAttribute, 4, sizeof(FlatVertex), offsetof(FlatVertex, color));
+}
+
+std::vector<std::pair<ShaderFeatures, DrawState>> FlatPass::SetsOf(bool plain) {
+  // A material's paint always blends; plain paint blends unless all that it covers is opaque.
+  const std::vector<bool> blends = plain ? std::vector{false, true} : std::vector{true};
+  // Text and the likeliest pictures come before plain colour, and that before the other pictures.
+  constexpr std::size_t kLikeliestKinds = 3;
+  std::vector<std::pair<ShaderFeatures, DrawState>> sets;
+  const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(TextureUse::Flat);
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i == kLikeliestKinds) {
+      for (const bool blend : blends) sets.push_back({{}, {.blend = blend}});
+    }
+    for (const bool blend : blends) sets.push_back({{.textured = true}, {.blend = blend, .texture = kinds[i]}});
+  }
+  return sets;
 }
 
 void FlatPass::Draw(const DrawList& list, const View& view) {

@@ -12,6 +12,11 @@ class FlatPass {
   /// Draws over all that is there, whatever its depth.
   void Draw(const DrawList& list, const View& view);
 
+  /// The features and states that it may draw a shader in, the plain one's or a material's, the likeliest first.
+  static std::vector<std::pair<ShaderFeatures, DrawState>> SetsOf(bool plain);
+  /// The shader of paint without a material.
+  static constexpr std::string_view kPlainShaderName = "UI/Default";
+
  private:
   GpuCache& _cache;
   FirstDraws& _firstDraws;

@@ -36,6 +36,12 @@ void GpuMesh::Upload(const Mesh& mesh) {
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), data.indices.data(), GL_STATIC_DRAW);
+  SetAttributes();
+}
+
+std::size_t GpuMesh::VertexSize() { return sizeof(Vertex); }
+
+void GpuMesh::SetAttributes() {
   SetAttribute(kPositionAttribute, 3, sizeof(Vertex), offsetof(Vertex, position));
   SetAttribute(kNormalAttribute, 3, sizeof(Vertex), offsetof(Vertex, normal));
   SetAttribute(kColorAttribute, 4, sizeof(Vertex), offsetof(Vertex, color));

@@ -11,6 +11,11 @@ class GpuMesh {
   /// Draws a part of the mesh with the current program, after bringing the vertices up to date.
   void Draw(const Mesh& mesh, const MeshData::Part& part);
 
+  /// How many bytes a vertex takes on the device.
+  static std::size_t VertexSize();
+  /// Feeds the attributes from the bound vertex buffer, laid out as a mesh's vertices are.
+  static void SetAttributes();
+
  private:
   void Upload(const Mesh& mesh);
 

@@ -8,13 +8,11 @@
 namespace shelvora {
 namespace {
 
-/// A floor's picture is stretched over more than the screen.
-constexpr float kMeshZoom = 1.5f;
 /// Pictures with more pixels than this fill the screen, and are never shown small.
 constexpr std::size_t kMostMipmappedPixels = 500'000;
 
 float ZoomOf(const Texture& texture, TextureUse use) {
-  if (use == TextureUse::OnMesh) return kMeshZoom;
+  if (use == TextureUse::OnMesh) return SvgPicture::kMeshZoom;
   return texture.IsIcon() ? SvgPicture::kIconZoom : 1;
 }
 
@@ -98,6 +96,26 @@ void GpuTexture::MakeFirstMipmaps() {
   texture.Upload(Bitmap(6, 5, {10, 20, 30, 255}), /*repeats=*/false);
   glBindTexture(GL_TEXTURE_2D, 0);
   glFinish();
+}
+
+std::vector<SamplerKind> GpuTexture::KindsFor(TextureUse use) {
+  // As Upload chooses: only a bitmap on a mesh repeats, and it has mipmaps, whatever its size.
+  std::vector<SamplerKind> ways = {{.mipmapped = true}, {.mipmapped = false}};
+  if (use == TextureUse::OnMesh) ways.insert(ways.begin() + 1, {.mipmapped = true, .repeats = true});
+  std::vector<SamplerKind> kinds;
+  // The glyph atlas's: white, a power of two each way, and written a few rows at a time, which drops the mipmaps.
+  if (use == TextureUse::Flat) kinds.push_back({.alphaOnly = true, .powerOfTwoWidth = true, .powerOfTwoHeight = true});
+  for (const bool alphaOnly : {false, true}) {
+    for (const auto& [width, height] : {std::pair(false, false), {true, true}, {true, false}, {false, true}}) {
+      for (SamplerKind kind : ways) {
+        kind.alphaOnly = alphaOnly;
+        kind.powerOfTwoWidth = width;
+        kind.powerOfTwoHeight = height;
+        if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+      }
+    }
+  }
+  return kinds;
 }
 
 void GpuTexture::UploadWrittenRows(const Texture& texture) {

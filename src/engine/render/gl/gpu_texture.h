@@ -35,6 +35,9 @@ class GpuTexture {
   /// Makes the mipmaps of a tiny picture, for a device that prepares its way of making them at the first use (a
   /// software rasteriser takes 60 to 130 ms): done before the first frame, that first use costs no frame.
   static void MakeFirstMipmaps();
+  /// Every kind that a picture may be held as for the use, the likeliest first: plain pictures before white ones and
+  /// sizes that are not powers of two before those that are.
+  static std::vector<SamplerKind> KindsFor(TextureUse use);
 
  private:
   void Upload(Bitmap bitmap, bool repeats);

@@ -22,8 +22,8 @@ class Frustum {
   std::array<Vec4, 4> _sides;
 };
 
-CompareFunction DepthTestOf(const Material& material) {
-  const auto& floats = material.Properties().floats;
+CompareFunction DepthTestOf(const ShaderProperties& properties) {
+  const auto& floats = properties.floats;
   const auto given = floats.find("_ZTest");
   if (given == floats.end()) return CompareFunction::LessEqual;
   const int code = static_cast<int>(given->second);
@@ -33,14 +33,14 @@ CompareFunction DepthTestOf(const Material& material) {
       std::clamp(code, static_cast<int>(CompareFunction::Never), static_cast<int>(CompareFunction::Always)));
 }
 
-DrawState PipelineOf(const Material& material) {
-  const RenderPass pass = material.GetShader().pass;
+DrawState PipelineOf(const Shader& shader, CompareFunction depthTest) {
+  const RenderPass pass = shader.pass;
   const bool opaque = pass <= RenderPass::Background;
   return {.layout = DrawState::Layout::Mesh,
           .blend = !opaque,
-          .depthTest = DepthTestOf(material),
+          .depthTest = depthTest,
           .depthWrite = opaque,
-          .culled = !material.GetShader().twoSided,
+          .culled = !shader.twoSided,
           .colourWritten = pass != RenderPass::OutlineMask,
           // The fill marks its pixels too, so that a translucent outline covers each only once.
           .stencil = pass >= RenderPass::OutlineMask};
@@ -53,6 +53,31 @@ void ResetPipeline() {
 }
 
 }  // namespace
+
+std::vector<std::pair<ShaderFeatures, DrawState>> MeshPass::SetsOf(const Shader& shader) {
+  std::vector<CompareFunction> depthTests = {DepthTestOf(shader.defaults)};
+  if (shader.defaults.floats.contains("_ZTest")) {
+    for (const CompareFunction also : {CompareFunction::Always, CompareFunction::LessEqual}) {
+      if (std::ranges::find(depthTests, also) == depthTests.end()) depthTests.push_back(also);
+    }
+  }
+  const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(TextureUse::OnMesh);
+  std::vector<std::pair<ShaderFeatures, DrawState>> sets;
+  for (const CompareFunction depthTest : depthTests) {
+    const DrawState state = PipelineOf(shader, depthTest);
+    for (const bool shadows : {false, true}) {
+      for (const bool fog : {false, true}) {
+        sets.push_back({{.fog = fog, .shadows = shadows}, state});
+        for (const SamplerKind& kind : kinds) {
+          DrawState textured = state;
+          textured.texture = kind;
+          sets.push_back({{.textured = true, .fog = fog, .shadows = shadows}, textured});
+        }
+      }
+    }
+  }
+  return sets;
+}
 
 void MeshPass::AddPictures(std::span<const MeshRenderer* const> renderers, const View& view,
                            std::vector<Picture>& pictures) {
@@ -122,7 +147,7 @@ void MeshPass::DrawItem(const Item& item, const View& view) {
     }
     if (std::exchange(_material, &material) != &material) {
       program->SetProperties(material.Properties());
-      _state = PipelineOf(material);
+      _state = PipelineOf(material.GetShader(), DepthTestOf(material.Properties()));
       _state.Apply();
     }
     _state.texture = texture ? _cache.Bind(*texture, TextureUse::OnMesh).Kind() : SamplerKind{};

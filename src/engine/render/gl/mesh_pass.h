@@ -15,6 +15,10 @@ class MeshPass {
   /// Draws those that are in view, over cleared depth and stencil buffers.
   void Draw(std::span<const MeshRenderer* const> renderers, const View& view);
 
+  /// The features and states that it may draw a material of the shader in, the likeliest first. A material may set
+  /// "_ZTest" only where its shader has it; there it is taken to be the shader's, Always or LessEqual.
+  static std::vector<std::pair<ShaderFeatures, DrawState>> SetsOf(const Shader& shader);
+
  private:
   /// A renderer with one of its materials.
   struct Item {

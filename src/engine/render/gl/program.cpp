@@ -64,11 +64,22 @@ GLuint LinkProgram(const std::string& source, const std::filesystem::path& file)
   return name;
 }
 
+std::pair<std::string, std::filesystem::path> ProgramText(const Shader& shader, ShaderFeatures features) {
+  std::filesystem::path file = SourceFile(shader.source);
+  return {Preamble(shader, features) + ReadWholeFile(file), std::move(file)};
+}
+
 Program::Program(const Shader& shader, ShaderFeatures features) : _definition(ToJson(shader)), _features(features) {
-  const std::filesystem::path file = SourceFile(shader.source);
-  _name = LinkProgram(Preamble(shader, features) + ReadWholeFile(file), file);
+  const auto [source, file] = ProgramText(shader, features);
+  _name = LinkProgram(source, file);
   _model = Location("model");
   _normalMatrix = Location("normalMatrix");
+}
+
+void PlaceSamplers(GLuint program) {
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "_MainTex"), kMainTextureUnit);
+  glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowMapUnit);
 }
 
 void Program::Select() {

@@ -20,6 +20,9 @@ void SetAttribute(Attribute attribute, int floats, std::size_t stride, std::size
 /// naming `file`, with the compiler's message.
 GLuint LinkProgram(const std::string& source, const std::filesystem::path& file);
 
+/// Tells the program's samplers which units to read, as the passes bind the textures. Leaves it current.
+void PlaceSamplers(GLuint program);
+
 /// What a shader is compiled with.
 struct ShaderFeatures {
   bool textured = false;
@@ -29,6 +32,9 @@ struct ShaderFeatures {
   void Fields(FieldList& fields) { ADD_FIELDS(fields, textured, fog, shadows); }
   auto operator<=>(const ShaderFeatures&) const = default;
 };
+
+/// The text that a program is compiled from, and its file.
+std::pair<std::string, std::filesystem::path> ProgramText(const Shader& shader, ShaderFeatures features);
 
 class Program {
  public:
@@ -41,6 +47,7 @@ class Program {
   void Use(const View& view);
   /// Makes it current with its samplers on their units, and leaves the other uniforms as they are.
   void Select();
+  GLuint Name() const { return _name; }
   /// The definition of the shader that it was compiled from, as JSON, and what with.
   const std::string& Definition() const { return _definition; }
   ShaderFeatures Features() const { return _features; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/debug_lines.h"
+#include "engine/render/gl/draws_aside.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/multisample_buffer.h"
@@ -52,12 +53,29 @@ void AddDebugLines(DrawList& list, const Camera& camera) {
   }
 }
 
+/// The names of the shipped shaders, such as "UI/Default".
+std::vector<std::string> ShaderNames() {
+  constexpr std::string_view kExtension = ".shader.json";
+  std::set<std::string> names;
+  for (const std::filesystem::path& folder : Resources::Folders()) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder / "Shaders", error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string file = entry->path().lexically_relative(folder / "Shaders").generic_string();
+      if (file.ends_with(kExtension)) names.insert(file.substr(0, file.size() - kExtension.size()));
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
 }  // namespace
 
 class Renderer::Backend {
  public:
-  Backend() {
+  explicit Backend(std::unique_ptr<SpareContext> spare) {
     GpuTexture::MakeFirstMipmaps();
+    // A run that remembers none of them makes them all on the side, ahead of need.
+    if (spare && _firstDraws.Pending() == 0) _aside.emplace(std::move(spare), SetsOfThePasses());
     _firstDraws.MakeFirstFrames();
   }
 
@@ -88,6 +106,7 @@ class Renderer::Backend {
   std::vector<Picture> _pictures;
   std::optional<MultisampleBuffer> _samples;
   DrawTarget _window;
+  std::optional<DrawsAside> _aside;
   std::optional<PictureWarmUp> _warmUp;  // the last member, so that it stops first
 };
 
@@ -171,7 +190,56 @@ Bitmap Renderer::Backend::ReadPixels() const {
   return bitmap;
 }
 
-Renderer::Renderer() : _backend(std::make_unique<Backend>()) { SetMultisampling(!IsSoftware()); }
+/// Every set that a pass may draw a shipped shader in, the likeliest first: the interface's before the meshes', as a
+/// run starts with the interface, and the plain interface shader's before the others.
+/// A shader is the flat pass's when it is an interface's.
+std::vector<NamedSet> SetsOfThePasses() {
+  struct Ranked {
+    std::tuple<bool, bool, std::size_t> rank;  // the meshes', not the plain shader's, and the rank in its pass
+    NamedSet set;
+  };
+  std::vector<Ranked> ranked;
+  const auto add = [&](const Shader& shader, const std::vector<std::pair<ShaderFeatures, DrawState>>& sets,
+                       bool plain = false) {
+    std::map<ShaderFeatures, std::pair<std::string, std::filesystem::path>> texts;
+    const bool flat = sets.front().second.layout == DrawState::Layout::Flat;
+    const std::vector<SamplerKind> kinds = GpuTexture::KindsFor(TextureUse::OnMesh);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const auto& [features, state] = sets[i];
+      auto [text, isNew] = texts.try_emplace(features);
+      if (isNew) text->second = ProgramText(shader, features);
+      // The flat pass gives its own order; a mesh's sets go by the kind of their picture, those without first.
+      const std::size_t rank = flat                ? i
+                               : features.textured ? 1 + (std::ranges::find(kinds, state.texture) - kinds.begin())
+                                                   : 0;
+      ranked.push_back({{!flat, !plain, rank}, {text->second.first, text->second.second, features, state}});
+    }
+  };
+  for (const std::string& name : ShaderNames()) {
+    try {
+      const Asset<Shader> shader = Shader::Find(name);
+      if (!shader) continue;
+      if (name == FlatPass::kPlainShaderName || name.starts_with("UI/")) {
+        const bool plain = name == FlatPass::kPlainShaderName;
+        add(*shader, FlatPass::SetsOf(plain), plain);
+      } else if (name == ShadowPass::kShaderName) {
+        add(*shader, {{{}, ShadowPass::kSet}});
+      } else {
+        add(*shader, MeshPass::SetsOf(*shader));
+      }
+    } catch (const std::exception&) {
+      // A broken shader is reported where it is drawn.
+    }
+  }
+  std::ranges::stable_sort(ranked, {}, &Ranked::rank);
+  std::vector<NamedSet> sets;
+  for (Ranked& each : ranked) sets.push_back(std::move(each.set));
+  return sets;
+}
+
+Renderer::Renderer(std::unique_ptr<SpareContext> spare) : _backend(std::make_unique<Backend>(std::move(spare))) {
+  SetMultisampling(!IsSoftware());
+}
 Renderer::~Renderer() = default;
 
 bool Renderer::IsSoftware() const {

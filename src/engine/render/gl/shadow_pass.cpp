@@ -36,7 +36,7 @@ Mat4 ProjectionOn(const Mat4& ground, Vec3 lightDirection) {
 }  // namespace
 
 ShadowPass::ShadowPass(GpuCache& cache, FirstDraws& firstDraws)
-    : _cache(cache), _firstDraws(firstDraws), _shader(RequireShader("ShadowBlob")) {}
+    : _cache(cache), _firstDraws(firstDraws), _shader(RequireShader(std::string(kShaderName))) {}
 
 void ShadowPass::Draw(std::span<const MeshRenderer* const> renderers, const View& view) {
   _blobs.DropOrphans();
@@ -67,7 +67,7 @@ void ShadowPass::DrawBlobs(std::span<const MeshRenderer* const> renderers, const
   program->SetMatrix("groundToScreen", view.viewProjection * ground);
   program->SetMatrix("toGround", projection);
   glEnable(GL_BLEND);
-  _firstDraws.Met(*program, {.layout = DrawState::Layout::Mesh, .intoShadowMap = true, .blend = true});
+  _firstDraws.Met(*program, kSet);
   for (const MeshRenderer* caster : renderers) {
     if (!caster->CastsShadows() || caster == &receiver) continue;
     std::optional<Mesh>& blobs = _blobs[*caster->SharedMesh()];

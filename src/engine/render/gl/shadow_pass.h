@@ -16,6 +16,10 @@ class ShadowPass {
   /// The texture that the last Draw made for the renderer, or 0.
   GLuint MapOf(const MeshRenderer& renderer) const;
 
+  /// The name of its shader, and the one set that it draws that in.
+  static constexpr std::string_view kShaderName = "ShadowBlob";
+  static constexpr DrawState kSet{.layout = DrawState::Layout::Mesh, .intoShadowMap = true, .blend = true};
+
  private:
   struct Map {
     void BindAndClear(glm::ivec2 wantedSize);

@@ -1,11 +1,13 @@
 #include "engine/render/sprite/picture_warm_up.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "engine/assets/resources.h"
 #include "engine/render/sprite/svg_picture.h"
@@ -18,7 +20,44 @@ namespace fs = std::filesystem;
 /// As a texture's load tries them.
 constexpr std::array<std::string_view, 4> kPictureExtensions{".png", ".jpg", ".jpeg", ".svg"};
 
+std::vector<std::string>& FoldersOnMeshes() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+/// The pictures that the shipped materials name, by resource path: a material is a mesh's.
+std::set<std::string> PicturesOfMaterials(const std::vector<fs::path>& folders) {
+  constexpr std::string_view kExtension = ".material.json";
+  std::set<std::string> pictures;
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+      if (!entry->path().filename().string().ends_with(kExtension)) continue;
+      try {
+        const auto material = nlohmann::json::parse(ReadWholeFile(entry->path()), nullptr, false, true);
+        if (!material.is_object() || !material.contains("textures") || !material["textures"].is_object()) continue;
+        for (const auto& picture : material["textures"]) {
+          if (picture.is_string()) pictures.insert(picture.get<std::string>());
+        }
+      } catch (const std::exception&) {
+        // A broken material is reported where it is loaded.
+      }
+    }
+  }
+  return pictures;
+}
+
+/// Rasterises it unless the cache holds it.
+void Keep(const RasterCache& cache, const SvgPicture& picture, float density) {
+  if (!cache.Has(picture.text, picture.PixelsAt(density))) cache.Keep(picture.text, picture.Rasterise(density));
+}
+
 }  // namespace
+
+bool ShownOnMeshes(std::string folder) {
+  FoldersOnMeshes().push_back(std::move(folder));
+  return true;
+}
 
 PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density)
     : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density](const std::stop_token& stop) {
@@ -58,15 +97,29 @@ std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>
 
 void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& resourceFolders, float density,
                         const std::stop_token& stop) {
+  const std::set<std::string> ofMaterials = PicturesOfMaterials(resourceFolders);
+  const auto isOnMeshes = [&](const fs::path& file) {
+    return std::ranges::any_of(resourceFolders, [&](const fs::path& folder) {
+      const std::string resource = file.lexically_relative(folder).replace_extension().generic_string();
+      return ofMaterials.contains(resource) || std::ranges::any_of(FoldersOnMeshes(), [&](const std::string& shown) {
+               return resource.starts_with(shown) && resource.size() > shown.size() && resource[shown.size()] == '/';
+             });
+    });
+  };
+  std::vector<SvgPicture> onMeshes;
   for (const fs::path& file : ShippedSvgFiles(resourceFolders)) {
     if (stop.stop_requested()) return;
     try {
-      const SvgPicture picture = SvgPicture::Read(ReadWholeFile(file), file);
-      const float shown = density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1);
-      if (!cache.Has(picture.text, picture.PixelsAt(shown))) cache.Keep(picture.text, picture.Rasterise(shown));
+      SvgPicture picture = SvgPicture::Read(ReadWholeFile(file), file);
+      Keep(cache, picture, density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1));
+      if (isOnMeshes(file)) onMeshes.push_back(std::move(picture));
     } catch (const std::exception&) {
       // A broken picture is reported where it is drawn.
     }
+  }
+  for (const SvgPicture& picture : onMeshes) {
+    if (stop.stop_requested()) return;
+    Keep(cache, picture, density * SvgPicture::kMeshZoom);
   }
 }
 

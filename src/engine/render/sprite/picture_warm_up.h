@@ -7,9 +7,15 @@
 
 namespace shelvora {
 
+/// Names a resource folder, such as "Backgrounds", whose pictures meshes show, so that they are rasterised at the size
+/// at which a mesh shows them too. Called at static initialisation, as components are registered.
+bool ShownOnMeshes(std::string folder);
+
 /// On a thread of its own at the lowest priority, it rasterises each shipped SVG picture, the largest first, at the
-/// density at which the interface draws it, unless the cache holds it already. It touches nothing but the files of
-/// the resource folders and of the cache, and stops when it goes. It keeps the cache within its bounds too.
+/// density at which the interface draws it, and then those that the shipped materials name and those of the folders
+/// shown on meshes at the size at which a mesh shows them, unless the cache holds them already. It touches nothing but
+/// the files of the resource folders and of the cache, and stops when it goes. It keeps the cache within its bounds
+/// too.
 class PictureWarmUp {
  public:
   PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density);

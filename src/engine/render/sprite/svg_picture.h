@@ -11,6 +11,9 @@ namespace shelvora {
 struct SvgPicture {
   /// How much larger than its size an icon is rasterised to be drawn on the interface.
   static constexpr float kIconZoom = 2;
+  /// How much larger than its size a picture is rasterised to be drawn on a mesh, such as a floor stretched over more
+  /// than the screen.
+  static constexpr float kMeshZoom = 1.5f;
 
   /// Throws ResourceError, naming `file`, when the text is no whole SVG picture or lacks a size.
   static SvgPicture Read(std::string text, std::filesystem::path file);

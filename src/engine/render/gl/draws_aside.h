@@ -1,0 +1,41 @@
+// First draws made on another thread, in a context of their own, for a run that remembers none.
+#pragma once
+
+#include <thread>
+
+#include "engine/render/gl/set_sketch.h"
+#include "engine/render/renderer.h"
+
+namespace shelvora {
+
+/// A program, whole, with a set of states that a pass may draw it in.
+struct NamedSet {
+  std::string source;  ///< As both stages are compiled from it.
+  std::filesystem::path file;
+  ShaderFeatures features;
+  DrawState state;
+};
+
+/// Every set that a pass may draw a shipped shader in, the likeliest first.
+std::vector<NamedSet> SetsOfThePasses();
+
+/// On a thread of the lowest priority, it draws each set once, in order, where nothing shows, in a second context of
+/// the same device, into targets of the formats that the renderer draws into. A device that keeps what it compiles for
+/// a set (a software rasteriser does, in memory and on disk) then spares the renderer's first draw of that set most of
+/// its cost. It touches nothing but its own context and stops when it goes; a context that cannot be made current, or
+/// a set that does not compile, only leaves that time unspared.
+class DrawsAside {
+ public:
+  DrawsAside(std::unique_ptr<SpareContext> context, std::vector<NamedSet> sets);
+  DrawsAside(const DrawsAside&) = delete;
+  ~DrawsAside();
+
+  /// What it does, on the calling thread, in the context current there. Returns how many sets it drew.
+  static std::size_t Run(const std::vector<NamedSet>& sets, const DrawTarget& target, const std::stop_token& stop = {});
+
+ private:
+  std::unique_ptr<SpareContext> _context;
+  std::jthread _thread;  // after the context, so that it stops first
+};
+
+}  // namespace shelvora
