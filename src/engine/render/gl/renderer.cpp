@@ -72,15 +72,23 @@ std::vector<std::string> ShaderNames() {
 
 class Renderer::Backend {
  public:
-  explicit Backend(std::unique_ptr<SpareContext> spare) {
-    GpuTexture::MakeFirstMipmaps();
-    // A run that remembers none of them makes them all on the side, ahead of need.
+  Backend(std::unique_ptr<SpareContext> spare, glm::ivec2 firstViewport) {
+    // First, so that its threads work while the device prepares and the game loads its tables.
+    if (firstViewport.y > 0) WarmUp(firstViewport.y / kReferenceHeight);
+    // A run that remembers none of them makes them all on the side, ahead of need, from now on.
     if (spare && _firstDraws.Pending() == 0) _aside.emplace(std::move(spare), SetsOfThePasses());
+    GpuTexture::MakeFirstMipmaps();
     _firstDraws.MakeFirstFrames();
   }
 
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
+  /// Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
+  void WarmUp(float density) {
+    if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
+      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
+    }
+  }
 
   bool multisampling = false;
   bool showDebugLines = false;
@@ -115,10 +123,7 @@ void Renderer::Backend::Draw(const DrawTarget& viewport) {
   _window = viewport;
   const float density = viewport.size.y / kReferenceHeight;
   _cache.BeginFrame(density);
-  // Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
-  if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
-    _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
-  }
+  WarmUp(density);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (multisampling) {
     if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
@@ -237,7 +242,8 @@ std::vector<NamedSet> SetsOfThePasses() {
   return sets;
 }
 
-Renderer::Renderer(std::unique_ptr<SpareContext> spare) : _backend(std::make_unique<Backend>(std::move(spare))) {
+Renderer::Renderer(std::unique_ptr<SpareContext> spare, glm::ivec2 firstViewport)
+    : _backend(std::make_unique<Backend>(std::move(spare), firstViewport)) {
   SetMultisampling(!IsSoftware());
 }
 Renderer::~Renderer() = default;
