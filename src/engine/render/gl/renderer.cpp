@@ -73,10 +73,13 @@ std::vector<std::string> ShaderNames() {
 class Renderer::Backend {
  public:
   Backend(std::unique_ptr<SpareContext> spare, glm::ivec2 firstViewport) {
-    // First, so that its threads work while the device prepares and the game loads its tables.
-    if (firstViewport.y > 0) WarmUp(firstViewport.y / kReferenceHeight);
-    // A run that remembers none of them makes them all on the side, ahead of need, from now on.
-    if (spare && _firstDraws.Pending() == 0) _aside.emplace(std::move(spare), SetsOfThePasses());
+    // A run that remembers no first draws is a first run, whose cache holds no pictures either. It rasterises them
+    // on several threads from now on, while the device prepares and the game loads its tables; a later run finds
+    // them in the cache, and starts its one thread at its first draw, so as to leave the start alone.
+    const bool isFirstRun = _firstDraws.Pending() == 0;
+    if (isFirstRun && firstViewport.y > 0) WarmUp(firstViewport.y / kReferenceHeight, PictureWarmUp::Threads());
+    // A first run makes them all on the side, ahead of need, from now on.
+    if (spare && isFirstRun) _aside.emplace(std::move(spare), SetsOfThePasses());
     GpuTexture::MakeFirstMipmaps();
     _firstDraws.MakeFirstFrames();
   }
@@ -84,9 +87,9 @@ class Renderer::Backend {
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
   /// Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
-  void WarmUp(float density) {
+  void WarmUp(float density, int threads = 1) {
     if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
-      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
+      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density, threads);
     }
   }
 
