@@ -23,8 +23,10 @@ class SpareContext {
 /// itself.
 class Renderer {
  public:
-  /// With a spare context, a run that remembers no first draws makes them in it, on a thread of its own.
-  explicit Renderer(std::unique_ptr<SpareContext> spare = nullptr);
+  /// With a spare context, a run that remembers no first draws makes them in it, on a thread of its own. Given the
+  /// size of the viewport that it will draw first, it starts rasterising the pictures ahead of need at once, instead
+  /// of at its first draw.
+  explicit Renderer(std::unique_ptr<SpareContext> spare = nullptr, glm::ivec2 firstViewport = glm::ivec2(0));
   Renderer(const Renderer&) = delete;
   ~Renderer();
 

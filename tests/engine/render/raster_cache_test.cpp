@@ -5,6 +5,7 @@
 
 #include <array>
 #include <fstream>
+#include <set>
 
 #include "drive/scripted/temporary_folder.h"
 #include "engine/assets/resources.h"
@@ -221,6 +222,38 @@ TEST(PictureWarmUp, RasterisesWhatMeshesShowAlsoAtTheSizeAtWhichTheyShowIt) {
   EXPECT_TRUE(cache.Has(wall, {200, 100}));
   EXPECT_TRUE(cache.Has(flat, {100, 100}));
   EXPECT_FALSE(cache.Has(flat, {75, 75}));
+}
+
+TEST(PictureWarmUp, OnSeveralThreadsKeepsWhatOneKeepsEachPictureOnce) {
+  const TemporaryFolder shipped;
+  std::vector<std::pair<std::string, glm::ivec2>> pictures;  // text, size in the cache at a density of 1
+  for (int i = 1; i <= 9; ++i) {
+    const int side = 200 + 40 * i;  // none an icon, of sizes that all differ
+    const std::string text =
+        fmt::format(R"(<svg width="{0}" height="60"><rect width="{0}" height="50" fill="#{1}{1}{1}"/></svg>)", side, i);
+    shipped.Write(fmt::format("Floors/Board{}.svg", i), text);
+    pictures.emplace_back(text, glm::ivec2(side, 60));
+  }
+  shipped.Write("Floors/Broken.svg", "<svg>");
+  ShownOnMeshes("Floors");
+
+  const TemporaryFolder alone;
+  PictureWarmUp::Run(RasterCache(alone.Path()), {shipped.Path()}, 1);
+  for (const int threads : {2, 3, 4, 16}) {
+    const TemporaryFolder together;
+    PictureWarmUp::Run(RasterCache(together.Path()), {shipped.Path()}, 1, {}, threads);
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(together.Path())) files.insert(entry.path().filename().string());
+    std::set<std::string> filesAlone;
+    for (const auto& entry : fs::directory_iterator(alone.Path())) filesAlone.insert(entry.path().filename().string());
+    EXPECT_EQ(files, filesAlone) << threads << " threads";
+    EXPECT_EQ(files.size(), 2 * pictures.size()) << "at the interface's size and a mesh's, no half-written file";
+    for (const auto& [text, size] : pictures) {
+      const glm::ivec2 onMesh = glm::round(Vec2(size) * SvgPicture::kMeshZoom);
+      EXPECT_EQ(RasterCache(together.Path()).Find(text, size), RasterCache(alone.Path()).Find(text, size));
+      EXPECT_TRUE(RasterCache(together.Path()).Find(text, onMesh)) << threads << " threads, " << size.x;
+    }
+  }
 }
 
 TEST(PictureWarmUp, WorksOnAThreadOfItsOwnAndStopsWhenItGoes) {

@@ -72,15 +72,26 @@ std::vector<std::string> ShaderNames() {
 
 class Renderer::Backend {
  public:
-  explicit Backend(std::unique_ptr<SpareContext> spare) {
+  Backend(std::unique_ptr<SpareContext> spare, glm::ivec2 firstViewport) {
+    // A run that remembers no first draws is a first run, whose cache holds no pictures either. It rasterises them
+    // on several threads from now on, while the device prepares and the game loads its tables; a later run finds
+    // them in the cache, and starts its one thread at its first draw, so as to leave the start alone.
+    const bool isFirstRun = _firstDraws.Pending() == 0;
+    if (isFirstRun && firstViewport.y > 0) WarmUp(firstViewport.y / kReferenceHeight, PictureWarmUp::Threads());
+    // A first run makes them all on the side, ahead of need, from now on.
+    if (spare && isFirstRun) _aside.emplace(std::move(spare), SetsOfThePasses());
     GpuTexture::MakeFirstMipmaps();
-    // A run that remembers none of them makes them all on the side, ahead of need.
-    if (spare && _firstDraws.Pending() == 0) _aside.emplace(std::move(spare), SetsOfThePasses());
     _firstDraws.MakeFirstFrames();
   }
 
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
+  /// Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
+  void WarmUp(float density, int threads = 1) {
+    if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
+      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density, threads);
+    }
+  }
 
   bool multisampling = false;
   bool showDebugLines = false;
@@ -115,10 +126,7 @@ void Renderer::Backend::Draw(const DrawTarget& viewport) {
   _window = viewport;
   const float density = viewport.size.y / kReferenceHeight;
   _cache.BeginFrame(density);
-  // Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
-  if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
-    _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density);
-  }
+  WarmUp(density);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   if (multisampling) {
     if (!_samples || _samples->Target().size != viewport.size) _samples.emplace(viewport.size);
@@ -237,7 +245,8 @@ std::vector<NamedSet> SetsOfThePasses() {
   return sets;
 }
 
-Renderer::Renderer(std::unique_ptr<SpareContext> spare) : _backend(std::make_unique<Backend>(std::move(spare))) {
+Renderer::Renderer(std::unique_ptr<SpareContext> spare, glm::ivec2 firstViewport)
+    : _backend(std::make_unique<Backend>(std::move(spare), firstViewport)) {
   SetMultisampling(!IsSoftware());
 }
 Renderer::~Renderer() = default;

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 
 #include "engine/assets/resources.h"
@@ -47,6 +50,37 @@ std::set<std::string> PicturesOfMaterials(const std::vector<fs::path>& folders) 
   return pictures;
 }
 
+void LowerPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19); }
+
+/// Calls `job` once with each index below `count`, on the calling thread and `threads - 1` more. They take the indices
+/// in order, but for one of the more, which takes them from the end: the largest pictures come first, so that no
+/// frame has to rasterise one of them, and the many small ones that a screen shows are soon ready too.
+void InParallel(std::size_t count, int threads, const std::stop_token& stop,
+                const std::function<void(std::size_t)>& job) {
+  std::mutex mutex;
+  std::size_t front = 0;
+  std::size_t back = count;
+  const auto work = [&](bool fromBack) {
+    while (!stop.stop_requested()) {
+      std::size_t i = 0;
+      {
+        const std::scoped_lock lock(mutex);
+        if (front == back) return;
+        i = fromBack ? --back : front++;
+      }
+      job(i);
+    }
+  };
+  std::vector<std::jthread> helpers;
+  for (int i = 1; i < threads && static_cast<std::size_t>(i) < count; ++i) {
+    helpers.emplace_back([&, fromBack = i == 1] {
+      LowerPriority();
+      work(fromBack);
+    });
+  }
+  work(false);
+}
+
 /// Rasterises it unless the cache holds it.
 void Keep(const RasterCache& cache, const SvgPicture& picture, float density) {
   if (!cache.Has(picture.text, picture.PixelsAt(density))) cache.Keep(picture.text, picture.Rasterise(density));
@@ -59,14 +93,17 @@ bool ShownOnMeshes(std::string folder) {
   return true;
 }
 
-PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density)
-    : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density](const std::stop_token& stop) {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density, int threads)
+    : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density,
+               threads](const std::stop_token& stop) {
+        LowerPriority();
         // Trimmed before and after, so that the pictures of this size, the newest, are the ones kept.
         cache.Trim();
-        Run(cache, folders, density, stop);
+        Run(cache, folders, density, stop, threads);
         if (!stop.stop_requested()) cache.Trim();
       }) {}
+
+int PictureWarmUp::Threads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4); }
 
 std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>& folders) {
   // A resource's file lies in the first folder that has it with any extension, and the first extension wins there.
@@ -96,7 +133,7 @@ std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>
 }
 
 void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& resourceFolders, float density,
-                        const std::stop_token& stop) {
+                        const std::stop_token& stop, int threads) {
   const std::set<std::string> ofMaterials = PicturesOfMaterials(resourceFolders);
   const auto isOnMeshes = [&](const fs::path& file) {
     return std::ranges::any_of(resourceFolders, [&](const fs::path& folder) {
@@ -106,21 +143,20 @@ void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& r
              });
     });
   };
-  std::vector<SvgPicture> onMeshes;
-  for (const fs::path& file : ShippedSvgFiles(resourceFolders)) {
-    if (stop.stop_requested()) return;
+  const std::vector<fs::path> files = ShippedSvgFiles(resourceFolders);
+  std::vector<std::optional<SvgPicture>> onMeshes(files.size());  // by the file's index, to keep their order
+  InParallel(files.size(), threads, stop, [&](std::size_t i) {
     try {
-      SvgPicture picture = SvgPicture::Read(ReadWholeFile(file), file);
+      SvgPicture picture = SvgPicture::Read(ReadWholeFile(files[i]), files[i]);
       Keep(cache, picture, density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1));
-      if (isOnMeshes(file)) onMeshes.push_back(std::move(picture));
+      if (isOnMeshes(files[i])) onMeshes[i] = std::move(picture);
     } catch (const std::exception&) {
       // A broken picture is reported where it is drawn.
     }
-  }
-  for (const SvgPicture& picture : onMeshes) {
-    if (stop.stop_requested()) return;
-    Keep(cache, picture, density * SvgPicture::kMeshZoom);
-  }
+  });
+  std::erase(onMeshes, std::nullopt);
+  InParallel(onMeshes.size(), threads, stop,
+             [&](std::size_t i) { Keep(cache, *onMeshes[i], density * SvgPicture::kMeshZoom); });
 }
 
 }  // namespace shelvora

@@ -11,20 +11,25 @@ namespace shelvora {
 /// at which a mesh shows them too. Called at static initialisation, as components are registered.
 bool ShownOnMeshes(std::string folder);
 
-/// On a thread of its own at the lowest priority, it rasterises each shipped SVG picture, the largest first, at the
+/// On threads of its own at the lowest priority, it rasterises each shipped SVG picture, the largest first, at the
 /// density at which the interface draws it, and then those that the shipped materials name and those of the folders
 /// shown on meshes at the size at which a mesh shows them, unless the cache holds them already. It touches nothing but
 /// the files of the resource folders and of the cache, and stops when it goes. It keeps the cache within its bounds
 /// too.
 class PictureWarmUp {
  public:
-  PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density);
+  PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density,
+                int threads = Threads());
+
+  /// Half the processor's cores, at most four: enough to have the first screens' pictures ready in a first run while
+  /// leaving the game's own threads theirs.
+  static int Threads();
 
   /// The SVG files that a texture would be loaded from, the largest first.
   static std::vector<std::filesystem::path> ShippedSvgFiles(const std::vector<std::filesystem::path>& folders);
-  /// What it does, on the calling thread.
+  /// What it does, on the calling thread and `threads - 1` more, which it waits for.
   static void Run(const RasterCache& cache, const std::vector<std::filesystem::path>& resourceFolders, float density,
-                  const std::stop_token& stop = {});
+                  const std::stop_token& stop = {}, int threads = 1);
 
  private:
   std::jthread _thread;
