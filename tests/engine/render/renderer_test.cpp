@@ -523,6 +523,39 @@ TEST_F(DrawingAhead, ASecondContextThatDrawsOrFailsChangesNothingButSpeed) {
   Errors::Take();
 }
 
+TEST_F(DrawingAhead, TheSideDrawsEachSetThatCompilesWhereNothingShows) {
+  const Bitmap fresh = FirstFrameOfARun({});
+  // Some of the plain paint's, drawn in both forms, and the first of another interface shader.
+  const std::vector<NamedSet> all = SetsOfThePasses();
+  const auto other = std::ranges::find(all, false, &NamedSet::inBothForms);
+  ASSERT_NE(other, all.end());
+  ASSERT_GE(other - all.begin(), 8);
+  std::vector<NamedSet> sets(all.begin(), all.begin() + 8);
+  sets.push_back(*other);
+  NamedSet bad = sets.front();
+  bad.source = "void main() { nonsense }";
+  sets.insert(sets.begin() + 1, bad);
+  sets.push_back(bad);
+  sets.back().inBothForms = false;
+
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_GLContext context = SDL_GL_GetCurrentContext();
+  std::atomic<bool> made = false;
+  SpareWindow side(made);
+  ASSERT_TRUE(side.MakeCurrent());
+  EXPECT_EQ(DrawsAside::Run(sets, DrawTarget{0, {0, 0}, {1, 1}}), sets.size() - 2);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  std::stop_source stop;
+  stop.request_stop();
+  EXPECT_EQ(DrawsAside::Run(sets, DrawTarget{0, {0, 0}, {1, 1}}, stop.get_token()), 0u);
+  side.Release();
+  SDL_GL_MakeCurrent(window, context);
+
+  Draw();
+  EXPECT_EQ(picture, fresh);
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
 TEST_F(DrawingAhead, ASetIsForgottenAfterRunsThatDoNotMeetIt) {
   FirstFrameOfARun(cache.Path());
   renderer.reset();

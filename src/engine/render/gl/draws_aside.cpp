@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <map>
+
 namespace shelvora {
 
 DrawsAside::DrawsAside(std::unique_ptr<SpareContext> context, std::vector<NamedSet> sets)
@@ -20,26 +22,43 @@ DrawsAside::~DrawsAside() {
 }
 
 std::size_t DrawsAside::Run(const std::vector<NamedSet>& sets, const DrawTarget& target, const std::stop_token& stop) {
+  const auto link = [](const NamedSet& set) -> GLuint {
+    try {
+      return LinkProgram(set.source, set.file);
+    } catch (const std::exception&) {
+      return 0;  // a real draw reports it, should it come
+    }
+  };
   std::size_t drawn = 0;
   {
     SetSketch sketch;
-    // As the renderer blends.
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const NamedSet& set : sets) {
-      if (stop.stop_requested()) break;
-      GLuint program = 0;
-      try {
-        program = LinkProgram(set.source, set.file);
-      } catch (const std::exception&) {
-        continue;  // a real draw reports it, should it come
-      }
+    const auto draw = [&](GLuint program, const NamedSet& set) {
       PlaceSamplers(program);
       sketch.Draw(program, set.features, set.state, target);
       // The device compiles for the draw when it carries it out.
       glFinish();
+    };
+    // As the renderer blends.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    std::map<std::string_view, GLuint> seasoned;  // by source, for the second form; 0 where it does not compile
+    for (const NamedSet& set : sets) {
+      if (stop.stop_requested()) break;
+      if (set.inBothForms) {
+        const auto [known, isNew] = seasoned.try_emplace(set.source, 0);
+        if (isNew) known->second = link(set);
+        // Its first draw compiles, as nothing was made for its source before, and leaves it in the second form.
+        if (known->second != 0) draw(known->second, set);
+      }
+      const GLuint program = link(set);
+      if (program == 0) continue;
+      draw(program, set);
       glUseProgram(0);
       glDeleteProgram(program);
       ++drawn;
+    }
+    glUseProgram(0);
+    for (const auto& [source, program] : seasoned) {
+      if (program != 0) glDeleteProgram(program);
     }
   }
   glFinish();

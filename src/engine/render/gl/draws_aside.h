@@ -14,6 +14,8 @@ struct NamedSet {
   std::filesystem::path file;
   ShaderFeatures features;
   DrawState state;
+  /// Also made in the second form (see below), as its program is drawn with from the first frame on.
+  bool inBothForms = false;
 };
 
 /// Every set that a pass may draw a shipped shader in, the likeliest first.
@@ -24,6 +26,12 @@ std::vector<NamedSet> SetsOfThePasses();
 /// a set (a software rasteriser does, in memory and on disk) then spares the renderer's first draw of that set most of
 /// its cost. It touches nothing but its own context and stops when it goes; a context that cannot be made current, or
 /// a set that does not compile, only leaves that time unspared.
+///
+/// The software rasteriser files what it compiles for a set under the program's compiled form, and a program that has
+/// compiled for a set itself, rather than finding the result in the device's cache, is in another form from then on.
+/// A renderer's program stays in its first form as long as every set that it meets was made here before, so each set
+/// is drawn here with a program linked for it alone. The plain paint is drawn from the first frame on, often before its
+/// sets are made here, so its sets are drawn a second time with one program that has compiled already.
 class DrawsAside {
  public:
   DrawsAside(std::unique_ptr<SpareContext> context, std::vector<NamedSet> sets);

@@ -220,7 +220,7 @@ std::vector<NamedSet> SetsOfThePasses() {
       const std::size_t rank = flat                ? i
                                : features.textured ? 1 + (std::ranges::find(kinds, state.texture) - kinds.begin())
                                                    : 0;
-      ranked.push_back({{!flat, !plain, rank}, {text->second.first, text->second.second, features, state}});
+      ranked.push_back({{!flat, !plain, rank}, {text->second.first, text->second.second, features, state, plain}});
     }
   };
   for (const std::string& name : ShaderNames()) {
