@@ -72,10 +72,13 @@ bool GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
   const float wanted = texture.IsVector() ? density * ZoomOf(texture, use) : 1;
   const bool isNew = std::exchange(_density, wanted) != wanted;
   if (isNew) {
-    Bitmap bitmap(1, 1);
-    Errors::Guard("drawing", [&] { bitmap = texture.IsVector() ? texture.Rasterise(wanted) : texture.Pixels(); });
-    const bool repeats = use == TextureUse::OnMesh && !texture.IsVector();
-    Upload(std::move(bitmap), repeats, texture.IsVector() ? &texture : nullptr);
+    if (texture.IsVector()) {
+      Bitmap bitmap(1, 1);
+      Errors::Guard("drawing", [&] { bitmap = texture.Rasterise(wanted); });
+      Upload(std::move(bitmap), /*repeats=*/false, &texture);
+    } else {
+      UploadPixelsOf(texture, /*repeats=*/use == TextureUse::OnMesh);
+    }
     _revision = texture.Revision();  // the whole picture is up, written rows and all
   }
   if (_revision != texture.Revision()) UploadWrittenRows(texture);
@@ -130,9 +133,26 @@ bool GpuTexture::UploadKeptMipmaps(const Texture& vector) {
   return true;
 }
 
+void GpuTexture::UploadPixelsOf(const Texture& texture, bool repeats) {
+  // A large picture, such as the glyph atlas, is uploaded from where it is unless its colours must change: a copy of
+  // megabytes in fresh memory costs a first frame more than the upload.
+  const Bitmap& bitmap = texture.Pixels();
+  if (IsWhite(bitmap.pixels) || CoversAll(bitmap)) {
+    Store(bitmap, repeats, nullptr);
+  } else {
+    Upload(bitmap, repeats);
+  }
+}
+
 void GpuTexture::Upload(Bitmap bitmap, bool repeats, const Texture* vector) {
+  if (!IsWhite(bitmap.pixels) && !CoversAll(bitmap)) Premultiply(bitmap.pixels);
+  Store(bitmap, repeats, vector);
+}
+
+void GpuTexture::Store(const Bitmap& bitmap, bool repeats, const Texture* vector) {
   _repeats = repeats;
   _size = {bitmap.width, bitmap.height};
+  // Premultiplying keeps both: it leaves an opaque pixel as it is and turns no pixel white.
   _opaque = CoversAll(bitmap);
   _white = IsWhite(bitmap.pixels);
   ReadAlphaAlone(_white);
@@ -141,7 +161,6 @@ void GpuTexture::Upload(Bitmap bitmap, bool repeats, const Texture* vector) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  AlphaOf(bitmap.pixels).data());
   } else {
-    if (!_opaque) Premultiply(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
   }

@@ -47,7 +47,11 @@ class GpuTexture {
   static std::vector<SamplerKind> KindsFor(TextureUse use);
 
  private:
+  /// Premultiplies the colours, unless the picture is opaque or white.
   void Upload(Bitmap bitmap, bool repeats, const Texture* vector = nullptr);
+  void UploadPixelsOf(const Texture& texture, bool repeats);
+  /// Of colours premultiplied already.
+  void Store(const Bitmap& bitmap, bool repeats, const Texture* vector);
   /// From those kept for the SVG, if the shared cache holds them.
   bool UploadKeptMipmaps(const Texture& vector);
   void UploadWrittenRows(const Texture& texture);
