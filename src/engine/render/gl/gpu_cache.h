@@ -47,7 +47,9 @@ class GpuCache {
   Program* ProgramAhead(const std::string& definition, ShaderFeatures features);
   /// Makes it the main texture.
   const GpuTexture& Bind(const Texture& texture, TextureUse use);
-  void Draw(const Mesh& mesh, const MeshData::Part& part) { _meshes[mesh].Draw(mesh, part); }
+  void Draw(const Mesh& mesh, const MeshData::Part& part, bool mirrored = false) {
+    _meshes[mesh].Draw(mesh, part, mirrored);
+  }
 
  private:
   float _density = 1;

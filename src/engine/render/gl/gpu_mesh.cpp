@@ -17,11 +17,12 @@ struct Vertex {
 
 }  // namespace
 
-void GpuMesh::Draw(const Mesh& mesh, const MeshData::Part& part) {
+void GpuMesh::Draw(const Mesh& mesh, const MeshData::Part& part, bool mirrored) {
   glBindVertexArray(_layout);
   if (std::exchange(_revision, mesh.Revision()) != mesh.Revision()) Upload(mesh);
+  const std::size_t first = part.firstIndex + (mirrored ? mesh.Data().indices.size() : 0);
   glDrawRangeElements(GL_TRIANGLES, 0, mesh.Positions().size() - 1, part.indexCount, GL_UNSIGNED_INT,
-                      reinterpret_cast<const void*>(part.firstIndex * sizeof(std::uint32_t)));
+                      reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {
@@ -34,8 +35,16 @@ void GpuMesh::Upload(const Mesh& mesh) {
   }
   glBindBuffer(GL_ARRAY_BUFFER, _vertices);
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+  // The triangles once more, each with its first two corners swapped, for drawing the mesh mirrored: turning the front
+  // face instead for each mirrored draw costs a software rasteriser more than the draw itself. Taking the corners in
+  // the other order, it meets each triangle as it would have with the front face turned, and fills the same pixels.
+  std::vector<std::uint32_t> indices = data.indices;
+  indices.reserve(2 * data.indices.size());
+  for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+    indices.insert(indices.end(), {data.indices[i + 1], data.indices[i], data.indices[i + 2]});
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), data.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
   SetAttributes();
 }
 

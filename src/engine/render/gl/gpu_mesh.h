@@ -8,8 +8,9 @@ namespace shelvora {
 
 class GpuMesh {
  public:
-  /// Draws a part of the mesh with the current program, after bringing the vertices up to date.
-  void Draw(const Mesh& mesh, const MeshData::Part& part);
+  /// Draws a part of the mesh with the current program, after bringing the vertices up to date. A mirrored one is
+  /// drawn with each triangle's corners in the other order, so that its front faces stay clockwise.
+  void Draw(const Mesh& mesh, const MeshData::Part& part, bool mirrored = false);
 
   /// How many bytes a vertex takes on the device.
   static std::size_t VertexSize();

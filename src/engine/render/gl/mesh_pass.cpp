@@ -133,7 +133,7 @@ void MeshPass::DrawItem(const Item& item, const View& view) {
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glActiveTexture(GL_TEXTURE0 + kMainTextureUnit);
   }
-  glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+  glFrontFace(GL_CW);  // also for a mirrored item, whose triangles are drawn turned
 
   for (const MeshData::Part& part : mesh.Data().parts) {
     const Texture* texture = mainTexture ? mainTexture.get() : part.texture.get();
@@ -153,7 +153,7 @@ void MeshPass::DrawItem(const Item& item, const View& view) {
     _state.texture = texture ? _cache.Bind(*texture, TextureUse::OnMesh).Kind() : SamplerKind{};
     _firstDraws.Met(*program, _state);
     program->SetModel(item.renderer->Object()->WorldMatrix());
-    _cache.Draw(mesh, part);
+    _cache.Draw(mesh, part, item.mirrored);
   }
 }
 
