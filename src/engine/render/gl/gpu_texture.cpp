@@ -56,16 +56,37 @@ void GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
   glBindTexture(GL_TEXTURE_2D, _name);
   const float wanted = texture.IsVector() ? density * ZoomOf(texture, use) : 1;
   if (std::exchange(_density, wanted) != wanted) {
-    Bitmap bitmap(1, 1);
-    Errors::Guard("drawing", [&] { bitmap = texture.IsVector() ? texture.Rasterise(wanted) : texture.Pixels(); });
-    Upload(std::move(bitmap), /*repeats=*/use == TextureUse::OnMesh && !texture.IsVector());
+    if (texture.IsVector()) {
+      Bitmap bitmap(1, 1);
+      Errors::Guard("drawing", [&] { bitmap = texture.Rasterise(wanted); });
+      Upload(std::move(bitmap), /*repeats=*/false);
+    } else {
+      UploadPixelsOf(texture, /*repeats=*/use == TextureUse::OnMesh);
+    }
     _revision = texture.Revision();  // the whole picture is up, written rows and all
   }
   if (_revision != texture.Revision()) UploadWrittenRows(texture);
 }
 
+void GpuTexture::UploadPixelsOf(const Texture& texture, bool repeats) {
+  // A large picture, such as the glyph atlas, is uploaded from where it is unless its colours must change: a copy of
+  // megabytes in fresh memory costs a first frame more than the upload.
+  const Bitmap& bitmap = texture.Pixels();
+  if (IsWhite(bitmap.pixels) || CoversAll(bitmap)) {
+    Store(bitmap, repeats);
+  } else {
+    Upload(bitmap, repeats);
+  }
+}
+
 void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
+  if (!IsWhite(bitmap.pixels) && !CoversAll(bitmap)) Premultiply(bitmap.pixels);
+  Store(bitmap, repeats);
+}
+
+void GpuTexture::Store(const Bitmap& bitmap, bool repeats) {
   _repeats = repeats;
+  // Premultiplying keeps both: it leaves an opaque pixel as it is and turns no pixel white.
   _opaque = CoversAll(bitmap);
   _white = IsWhite(bitmap.pixels);
   ReadAlphaAlone(_white);
@@ -74,7 +95,6 @@ void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  AlphaOf(bitmap.pixels).data());
   } else {
-    if (!_opaque) Premultiply(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
   }

@@ -40,7 +40,11 @@ class GpuTexture {
   static std::vector<SamplerKind> KindsFor(TextureUse use);
 
  private:
+  /// Premultiplies the colours, unless the picture is opaque or white.
   void Upload(Bitmap bitmap, bool repeats);
+  void UploadPixelsOf(const Texture& texture, bool repeats);
+  /// Of colours premultiplied already.
+  void Store(const Bitmap& bitmap, bool repeats);
   void UploadWrittenRows(const Texture& texture);
 
   GlTexture _name;
