@@ -283,6 +283,56 @@ TEST_F(Drawing, PicturesFirstDrawnInOneFrameEachShowTheirOwn) {
   }
 }
 
+TEST_F(Drawing, ALaterRunUploadsTheMipmapsThatTheDeviceMadeAndShowsTheSame) {
+  // Stripes of two pixels at the picture's size, which only its smaller levels blend, one drawn at a sixth of its size
+  // and one at three quarters.
+  std::string stripes;
+  for (int i = 0; i < 64; i += 2)
+    stripes += fmt::format(R"(<rect x="{}" width="16" height="1024" fill="#00FF00"/>)", 16 * i);
+  const Asset<Texture> texture = Texture::Decode(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024"><rect width="1024" height="1024"
+      fill="#FF00FF"/>)" +
+          stripes + "</svg>",
+      "Stripes.svg");
+  Tiles tiles;
+  tiles.cells = {{texture.get(), Rect{{-0.9f, -0.9f}, {0.25f, 0.25f}}},
+                 {texture.get(), Rect{{-0.2f, -0.2f}, {1.2f, 1.2f}}}};
+  camera->AddOverlay({&tiles, tiles.Life()});
+  const TemporaryFolder cache;
+  RasterCache::Start(cache.Path());
+  const auto run = [&] {
+    renderer.emplace();
+    renderer->SetMultisampling(false);
+    Draw();
+    const Bitmap first = picture;
+    Draw();  // brings nothing new up, so reads the levels back
+    EXPECT_EQ(picture, first);
+    return first;
+  };
+  const glm::ivec2 size(128, 128);  // at this window's 160 pixels to 1280 units
+  const std::size_t levels = 64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1;
+  const Bitmap made = run();
+  const std::optional<Bitmap> kept = texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(texture->KeptMipmaps("another device;", size, levels));
+
+  EXPECT_EQ(run(), made) << "from the levels kept";
+  texture->KeepMipmaps(GpuTexture::DeviceName(), size, Bitmap(static_cast<int>(levels), 1, {255, 0, 0, 255}));
+  run();
+  EXPECT_THAT(At(-0.8f, -0.8f), IsAbout(255, 0, 0)) << "the small copy reads a level kept";
+  EXPECT_EQ(glm::ivec3(At(0.5f, 0.5f)), glm::ivec3(made.At(120, 40).r, made.At(120, 40).g, made.At(120, 40).b));
+
+  // Damaged, they are made anew and kept again.
+  for (const auto& entry : std::filesystem::directory_iterator(cache.Path())) {
+    std::filesystem::resize_file(entry.path(), std::filesystem::file_size(entry.path()) - 1);
+  }
+  EXPECT_EQ(run(), made);
+  EXPECT_EQ(texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels), kept);
+  RasterCache::Start({});
+  EXPECT_EQ(run(), made) << "without a cache";
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, ParticlesAndWantedDebugLinesAreSeen) {
   Spawn(R"({"position": [0, 0.5, 0], "rotation": [90, 0, 0],
       "ParticleSystem": {"bursts": [{"count": 1}], "size": 0.4, "colors": ["#FF0000"]}})");
