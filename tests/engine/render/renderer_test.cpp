@@ -606,6 +606,67 @@ TEST_F(DrawingAhead, TheSideDrawsEachSetThatCompilesWhereNothingShows) {
   EXPECT_THAT(Errors::Take(), testing::IsEmpty());
 }
 
+TEST_F(Drawing, TheSideMakesTheMipmapsOfPicturesInTheCacheAsTheRendererWouldAndItUploadsThem) {
+  // Stripes of two pixels at the picture's size, which only its smaller levels blend, drawn at a sixth of its size and
+  // at three quarters.
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024"><rect width="1024"
+      height="1024" fill="#FF00FF" fill-opacity="0.8"/>)";
+  for (int i = 0; i < 64; i += 2)
+    svg += fmt::format(R"(<rect x="{}" width="16" height="1024" fill="#00FF00"/>)", 16 * i);
+  svg += "</svg>";
+  const Asset<Texture> texture = Texture::Decode(svg, "Stripes.svg");
+  Tiles tiles;
+  tiles.cells = {{texture.get(), Rect{{-0.9f, -0.9f}, {0.25f, 0.25f}}},
+                 {texture.get(), Rect{{-0.2f, -0.2f}, {1.2f, 1.2f}}}};
+  camera->AddOverlay({&tiles, tiles.Life()});
+  const glm::ivec2 size(128, 128);  // at this window's 160 pixels to 1280 units
+  const std::size_t levels = 64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1;
+  const auto run = [&](const std::filesystem::path& cache) {
+    RasterCache::Start(cache);
+    renderer.emplace();
+    renderer->SetMultisampling(false);
+    Draw();
+    return picture;
+  };
+  const TemporaryFolder byRenderer;
+  const Bitmap made = run(byRenderer.Path());
+  Draw();  // brings nothing new up, so reads the levels back
+  const std::optional<Bitmap> keptByRenderer = texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels);
+  ASSERT_TRUE(keptByRenderer);
+  renderer.reset();
+
+  // As the warm-up leaves the cache: the picture is there, and its mipmaps are not.
+  const TemporaryFolder bySide;
+  RasterCache::Start(bySide.Path());
+  texture->Rasterise(kSide / 1280.f);
+  PicturesForMipmaps pictures;
+  pictures.Add(svg, size);
+  pictures.Add(svg, {64, 64});  // a size that the cache does not hold
+  pictures.Add("<svg", {8, 8});
+  pictures.Add(svg, size);  // once they are kept, nothing
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_GLContext context = SDL_GL_GetCurrentContext();
+  std::atomic<bool> isCurrent = false;
+  SpareWindow side(isCurrent);
+  ASSERT_TRUE(side.MakeCurrent());
+  EXPECT_EQ(DrawsAside::Run({}, DrawTarget{0, {0, 0}, {1, 1}}, {}, &pictures), 0u);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  side.Release();
+  SDL_GL_MakeCurrent(window, context);
+  EXPECT_FALSE(pictures.Take()) << "all taken";
+  EXPECT_EQ(texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels), keptByRenderer);
+  EXPECT_FALSE(texture->KeptMipmaps(GpuTexture::DeviceName(), {64, 64}, 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1));
+
+  // The renderer uploads them: kept levels of another colour show in the small copy.
+  EXPECT_EQ(run(bySide.Path()), made);
+  texture->KeepMipmaps(GpuTexture::DeviceName(), size, Bitmap(static_cast<int>(levels), 1, {255, 0, 0, 255}));
+  run(bySide.Path());
+  EXPECT_THAT(At(-0.8f, -0.8f), IsAbout(255, 0, 0));
+  renderer.reset();
+  RasterCache::Start({});
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
 TEST_F(DrawingAhead, ASetIsForgottenAfterRunsThatDoNotMeetIt) {
   FirstFrameOfARun(cache.Path());
   renderer.reset();

@@ -87,6 +87,26 @@ bool GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
 
 bool GpuTexture::KeepMipmaps(const Texture& texture) {
   if (!std::exchange(_mipmapsToKeep, false) || !_kind.mipmapped) return false;
+  if (const std::optional<Bitmap> kept = ReadMipmaps()) texture.KeepMipmaps(DeviceName(), _size, *kept);
+  return true;
+}
+
+void GpuTexture::KeepMipmapsAhead(std::string_view svg, glm::ivec2 size) {
+  const RasterCache& cache = RasterCache::Shared();
+  if (static_cast<std::size_t>(size.x) * size.y > kMostMipmappedPixels) return;
+  const std::string key = Texture::MipmapsKey(svg, DeviceName(), size);
+  const glm::ivec2 keptSize(static_cast<int>(PixelsOf(LevelsBelow(size))), 1);
+  if (cache.Has(key, keptSize)) return;
+  std::optional<Bitmap> bitmap = cache.Find(svg, size);
+  if (!bitmap) return;
+  GpuTexture texture;
+  glBindTexture(GL_TEXTURE_2D, texture._name);
+  texture.Upload(std::move(*bitmap), /*repeats=*/false);
+  if (const std::optional<Bitmap> kept = texture.ReadMipmaps()) cache.Keep(key, *kept);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+std::optional<Bitmap> GpuTexture::ReadMipmaps() const {
   const std::vector<glm::ivec2> levels = LevelsBelow(_size);
   Bitmap kept(static_cast<int>(PixelsOf(levels)), 1);
   GLint previous = 0;
@@ -107,8 +127,8 @@ bool GpuTexture::KeepMipmaps(const Texture& texture) {
     }
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-  if (isWhole && glGetError() == GL_NO_ERROR) texture.KeepMipmaps(DeviceName(), _size, kept);
-  return true;
+  if (!isWhole || glGetError() != GL_NO_ERROR) return std::nullopt;
+  return kept;
 }
 
 bool GpuTexture::UploadKeptMipmaps(const Texture& vector) {

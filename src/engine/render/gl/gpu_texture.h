@@ -33,6 +33,10 @@ class GpuTexture {
   /// a later run uploads them instead: a software rasteriser makes each level by a draw that it waits for. Reading them
   /// back costs about as much, so this is done in a frame that brings no picture up. Says whether it read any.
   bool KeepMipmaps(const Texture& texture);
+  /// Makes and keeps them, in the current context, for the picture that the shared cache holds for the SVG of `svg` at
+  /// `size`, unless it holds them already or the picture has none: for a context beside the renderer's, so that the
+  /// renderer's first upload of the picture finds them.
+  static void KeepMipmapsAhead(std::string_view svg, glm::ivec2 size);
   bool IsOpaque() const { return _opaque; }
   /// How a shader reads it.
   const SamplerKind& Kind() const { return _kind; }
@@ -54,6 +58,8 @@ class GpuTexture {
   void Store(const Bitmap& bitmap, bool repeats, const Texture* vector);
   /// From those kept for the SVG, if the shared cache holds them.
   bool UploadKeptMipmaps(const Texture& vector);
+  /// The smaller levels, one after another, unless the device cannot give them.
+  std::optional<Bitmap> ReadMipmaps() const;
   void UploadWrittenRows(const Texture& texture);
 
   GlTexture _name;

@@ -39,6 +39,8 @@ class Texture : public Owner {
   /// as it reads them back, when the shared cache holds them: `pixels` in all.
   std::optional<Bitmap> KeptMipmaps(std::string_view device, glm::ivec2 size, std::size_t pixels) const;
   void KeepMipmaps(std::string_view device, glm::ivec2 size, const Bitmap& levels) const;
+  /// What the shared cache keeps those levels under, for the SVG of `svg`.
+  static std::string MipmapsKey(std::string_view svg, std::string_view device, glm::ivec2 size);
   /// The picture of any other texture.
   const Bitmap& Pixels() const { return _bitmap; }
   /// Counts the calls of Write.
@@ -49,8 +51,6 @@ class Texture : public Owner {
  private:
   std::filesystem::path _file;
   SvgPicture _svg;
-  std::string MipmapsKey(std::string_view device, glm::ivec2 size) const;
-
   Vec2 _size{0};
   Vec4 _border{0};
   mutable Bitmap _bitmap;  // of an SVG, made by the first hit test
