@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include "engine/application.h"
 #include "engine/assets/asset_loader.h"
 #include "engine/assets/resources.h"
@@ -24,7 +26,23 @@ std::vector<std::filesystem::path> ShippedResourceFolders() {
   return {ProgramFolder() / "assets", ProgramFolder() / "baked"};
 }
 
+namespace {
+
+/// Keeps the memory that a frame frees for the next. glibc's bounds start at 128 KB and rise only when a large block
+/// mapped apart is freed; below them, what a frame frees goes back to the system and the next frame faults it in again,
+/// which makes steady play's slowest frames a quarter longer unless something of megabytes happens to be freed early.
+void KeepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+  constexpr int kLargestFromHeap = 8 << 20;  // blocks larger than this are mapped apart
+  mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargestFromHeap);  // the free memory at the heap's top that is kept
+#endif
+}
+
+}  // namespace
+
 Engine::Engine(const EngineSetup& setup) {
+  KeepFreedMemoryForReuse();
   Device::Start(setup.device);
   Time::Start(setup.clock);
   try {

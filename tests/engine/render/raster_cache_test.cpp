@@ -183,18 +183,24 @@ TEST(PictureWarmUp, RasterisesTheSvgsThatTexturesLoadAtTheInterfacesDensityLarge
                                    shipped.Path() / "Ui/Broken.svg"));
 
   const RasterCache cache(cacheFolder.Path());
-  PictureWarmUp::Run(cache, folders, 0.5f);
+  std::vector<std::pair<std::string, glm::ivec2>> told;
+  const PictureWarmUp::Ready ready = [&](const std::string& svg, glm::ivec2 size) { told.emplace_back(svg, size); };
+  PictureWarmUp::Run(cache, folders, 0.5f, {}, 1, ready);
   const auto rasterised = [](const std::string& text, float density) {
     return SvgPicture::Read(text, "Picture.svg").Rasterise(density);
   };
+  EXPECT_THAT(told, testing::ElementsAre(std::pair(wide, glm::ivec2(200, 50)), std::pair(icon, glm::ivec2(40, 40))))
+      << "each picture in the cache, once it is there";
   EXPECT_EQ(cache.Find(wide, {200, 50}).value(), rasterised(wide, 0.5f));
   EXPECT_EQ(cache.Find(icon, {40, 40}).value(), rasterised(icon, 1)) << "icons are drawn at twice the density";
   EXPECT_FALSE(cache.Has(hidden, {25, 25}));
 
-  // What is kept already is not rasterised again.
+  // What is kept already is not rasterised again, and told of all the same.
   cache.Keep(wide, Sample(200, 50, 1));
-  PictureWarmUp::Run(cache, folders, 0.5f);
+  told.clear();
+  PictureWarmUp::Run(cache, folders, 0.5f, {}, 1, ready);
   EXPECT_EQ(cache.Find(wide, {200, 50}).value(), Sample(200, 50, 1));
+  EXPECT_EQ(told.size(), 2u);
 }
 
 TEST(PictureWarmUp, RasterisesWhatMeshesShowAlsoAtTheSizeAtWhichTheyShowIt) {

@@ -283,6 +283,56 @@ TEST_F(Drawing, PicturesFirstDrawnInOneFrameEachShowTheirOwn) {
   }
 }
 
+TEST_F(Drawing, ALaterRunUploadsTheMipmapsThatTheDeviceMadeAndShowsTheSame) {
+  // Stripes of two pixels at the picture's size, which only its smaller levels blend, one drawn at a sixth of its size
+  // and one at three quarters.
+  std::string stripes;
+  for (int i = 0; i < 64; i += 2)
+    stripes += fmt::format(R"(<rect x="{}" width="16" height="1024" fill="#00FF00"/>)", 16 * i);
+  const Asset<Texture> texture = Texture::Decode(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024"><rect width="1024" height="1024"
+      fill="#FF00FF"/>)" +
+          stripes + "</svg>",
+      "Stripes.svg");
+  Tiles tiles;
+  tiles.cells = {{texture.get(), Rect{{-0.9f, -0.9f}, {0.25f, 0.25f}}},
+                 {texture.get(), Rect{{-0.2f, -0.2f}, {1.2f, 1.2f}}}};
+  camera->AddOverlay({&tiles, tiles.Life()});
+  const TemporaryFolder cache;
+  RasterCache::Start(cache.Path());
+  const auto run = [&] {
+    renderer.emplace();
+    renderer->SetMultisampling(false);
+    Draw();
+    const Bitmap first = picture;
+    Draw();  // brings nothing new up, so reads the levels back
+    EXPECT_EQ(picture, first);
+    return first;
+  };
+  const glm::ivec2 size(128, 128);  // at this window's 160 pixels to 1280 units
+  const std::size_t levels = 64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1;
+  const Bitmap made = run();
+  const std::optional<Bitmap> kept = texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(texture->KeptMipmaps("another device;", size, levels));
+
+  EXPECT_EQ(run(), made) << "from the levels kept";
+  texture->KeepMipmaps(GpuTexture::DeviceName(), size, Bitmap(static_cast<int>(levels), 1, {255, 0, 0, 255}));
+  run();
+  EXPECT_THAT(At(-0.8f, -0.8f), IsAbout(255, 0, 0)) << "the small copy reads a level kept";
+  EXPECT_EQ(glm::ivec3(At(0.5f, 0.5f)), glm::ivec3(made.At(120, 40).r, made.At(120, 40).g, made.At(120, 40).b));
+
+  // Damaged, they are made anew and kept again.
+  for (const auto& entry : std::filesystem::directory_iterator(cache.Path())) {
+    std::filesystem::resize_file(entry.path(), std::filesystem::file_size(entry.path()) - 1);
+  }
+  EXPECT_EQ(run(), made);
+  EXPECT_EQ(texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels), kept);
+  RasterCache::Start({});
+  EXPECT_EQ(run(), made) << "without a cache";
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, ParticlesAndWantedDebugLinesAreSeen) {
   Spawn(R"({"position": [0, 0.5, 0], "rotation": [90, 0, 0],
       "ParticleSystem": {"bursts": [{"count": 1}], "size": 0.4, "colors": ["#FF0000"]}})");
@@ -553,6 +603,67 @@ TEST_F(DrawingAhead, TheSideDrawsEachSetThatCompilesWhereNothingShows) {
 
   Draw();
   EXPECT_EQ(picture, fresh);
+  EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, TheSideMakesTheMipmapsOfPicturesInTheCacheAsTheRendererWouldAndItUploadsThem) {
+  // Stripes of two pixels at the picture's size, which only its smaller levels blend, drawn at a sixth of its size and
+  // at three quarters.
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024"><rect width="1024"
+      height="1024" fill="#FF00FF" fill-opacity="0.8"/>)";
+  for (int i = 0; i < 64; i += 2)
+    svg += fmt::format(R"(<rect x="{}" width="16" height="1024" fill="#00FF00"/>)", 16 * i);
+  svg += "</svg>";
+  const Asset<Texture> texture = Texture::Decode(svg, "Stripes.svg");
+  Tiles tiles;
+  tiles.cells = {{texture.get(), Rect{{-0.9f, -0.9f}, {0.25f, 0.25f}}},
+                 {texture.get(), Rect{{-0.2f, -0.2f}, {1.2f, 1.2f}}}};
+  camera->AddOverlay({&tiles, tiles.Life()});
+  const glm::ivec2 size(128, 128);  // at this window's 160 pixels to 1280 units
+  const std::size_t levels = 64 * 64 + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1;
+  const auto run = [&](const std::filesystem::path& cache) {
+    RasterCache::Start(cache);
+    renderer.emplace();
+    renderer->SetMultisampling(false);
+    Draw();
+    return picture;
+  };
+  const TemporaryFolder byRenderer;
+  const Bitmap made = run(byRenderer.Path());
+  Draw();  // brings nothing new up, so reads the levels back
+  const std::optional<Bitmap> keptByRenderer = texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels);
+  ASSERT_TRUE(keptByRenderer);
+  renderer.reset();
+
+  // As the warm-up leaves the cache: the picture is there, and its mipmaps are not.
+  const TemporaryFolder bySide;
+  RasterCache::Start(bySide.Path());
+  texture->Rasterise(kSide / 1280.f);
+  PicturesForMipmaps pictures;
+  pictures.Add(svg, size);
+  pictures.Add(svg, {64, 64});  // a size that the cache does not hold
+  pictures.Add("<svg", {8, 8});
+  pictures.Add(svg, size);  // once they are kept, nothing
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_GLContext context = SDL_GL_GetCurrentContext();
+  std::atomic<bool> isCurrent = false;
+  SpareWindow side(isCurrent);
+  ASSERT_TRUE(side.MakeCurrent());
+  EXPECT_EQ(DrawsAside::Run({}, DrawTarget{0, {0, 0}, {1, 1}}, {}, &pictures), 0u);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  side.Release();
+  SDL_GL_MakeCurrent(window, context);
+  EXPECT_FALSE(pictures.Take()) << "all taken";
+  EXPECT_EQ(texture->KeptMipmaps(GpuTexture::DeviceName(), size, levels), keptByRenderer);
+  EXPECT_FALSE(texture->KeptMipmaps(GpuTexture::DeviceName(), {64, 64}, 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1));
+
+  // The renderer uploads them: kept levels of another colour show in the small copy.
+  EXPECT_EQ(run(bySide.Path()), made);
+  texture->KeepMipmaps(GpuTexture::DeviceName(), size, Bitmap(static_cast<int>(levels), 1, {255, 0, 0, 255}));
+  run(bySide.Path());
+  EXPECT_THAT(At(-0.8f, -0.8f), IsAbout(255, 0, 0));
+  renderer.reset();
+  RasterCache::Start({});
   EXPECT_THAT(Errors::Take(), testing::IsEmpty());
 }
 

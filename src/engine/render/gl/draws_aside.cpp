@@ -7,12 +7,27 @@
 
 namespace shelvora {
 
-DrawsAside::DrawsAside(std::unique_ptr<SpareContext> context, std::vector<NamedSet> sets)
+void PicturesForMipmaps::Add(std::string svg, glm::ivec2 size) {
+  const std::scoped_lock lock(_mutex);
+  _pictures.emplace_back(std::move(svg), size);
+}
+
+std::optional<std::pair<std::string, glm::ivec2>> PicturesForMipmaps::Take() {
+  const std::scoped_lock lock(_mutex);
+  if (_pictures.empty()) return std::nullopt;
+  std::pair<std::string, glm::ivec2> picture = std::move(_pictures.front());
+  _pictures.pop_front();
+  return picture;
+}
+
+DrawsAside::DrawsAside(std::unique_ptr<SpareContext> context, std::vector<NamedSet> sets,
+                       std::shared_ptr<PicturesForMipmaps> pictures)
     : _context(std::move(context)),
-      _thread([context = _context.get(), sets = std::move(sets)](const std::stop_token& stop) {
+      _thread([context = _context.get(), sets = std::move(sets),
+               pictures = std::move(pictures)](const std::stop_token& stop) {
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         if (!context->MakeCurrent()) return;
-        Run(sets, DrawTarget{0, {0, 0}, {1, 1}}, stop);
+        Run(sets, DrawTarget{0, {0, 0}, {1, 1}}, stop, pictures.get());
         context->Release();
       }) {}
 
@@ -21,7 +36,14 @@ DrawsAside::~DrawsAside() {
   if (_thread.joinable()) _thread.join();
 }
 
-std::size_t DrawsAside::Run(const std::vector<NamedSet>& sets, const DrawTarget& target, const std::stop_token& stop) {
+std::size_t DrawsAside::Run(const std::vector<NamedSet>& sets, const DrawTarget& target, const std::stop_token& stop,
+                            PicturesForMipmaps* pictures) {
+  // A picture whose mipmaps fail here is left to the renderer, as if it had never been given.
+  const auto makeMipmaps = [&] {
+    const std::optional<std::pair<std::string, glm::ivec2>> picture = pictures ? pictures->Take() : std::nullopt;
+    if (picture) GpuTexture::KeepMipmapsAhead(picture->first, picture->second);
+    return picture.has_value();
+  };
   const auto link = [](const NamedSet& set) -> GLuint {
     try {
       return LinkProgram(set.source, set.file);
@@ -43,6 +65,7 @@ std::size_t DrawsAside::Run(const std::vector<NamedSet>& sets, const DrawTarget&
     std::map<std::string_view, GLuint> seasoned;  // by source, for the second form; 0 where it does not compile
     for (const NamedSet& set : sets) {
       if (stop.stop_requested()) break;
+      makeMipmaps();
       if (set.inBothForms) {
         const auto [known, isNew] = seasoned.try_emplace(set.source, 0);
         if (isNew) known->second = link(set);
@@ -60,6 +83,8 @@ std::size_t DrawsAside::Run(const std::vector<NamedSet>& sets, const DrawTarget&
     for (const auto& [source, program] : seasoned) {
       if (program != 0) glDeleteProgram(program);
     }
+  }
+  while (!stop.stop_requested() && makeMipmaps()) {
   }
   glFinish();
   return drawn;

@@ -10,7 +10,13 @@ void GpuCache::BeginFrame(float density) {
 }
 
 void GpuCache::Prepare(std::span<const Picture> pictures) {
-  for (const auto& [texture, use] : pictures) Bind(*texture, use);
+  bool broughtUp = false;
+  for (const auto& [texture, use] : pictures) broughtUp |= _textures[*texture][use].Bind(*texture, use, _density);
+  // The device is idle here, and keeping one picture's levels costs a frame with no new pictures little.
+  if (broughtUp) return;
+  for (const auto& [texture, use] : pictures) {
+    if (_textures[*texture][use].KeepMipmaps(*texture)) break;
+  }
 }
 
 Program* GpuCache::ProgramOf(const Shader& shader, ShaderFeatures features) {

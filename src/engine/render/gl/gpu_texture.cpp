@@ -5,6 +5,8 @@
 #include <bit>
 #include <span>
 
+#include "engine/render/sprite/raster_cache.h"
+
 namespace shelvora {
 namespace {
 
@@ -50,22 +52,127 @@ std::vector<std::uint8_t> AlphaOf(std::span<const Pixel> pixels) {
   return alpha;
 }
 
+/// The sizes of the levels below one of `size`, down to a pixel.
+std::vector<glm::ivec2> LevelsBelow(glm::ivec2 size) {
+  std::vector<glm::ivec2> levels;
+  while (size != glm::ivec2(1)) levels.push_back(size = glm::max(size / 2, 1));
+  return levels;
+}
+
+std::size_t PixelsOf(std::span<const glm::ivec2> levels) {
+  std::size_t pixels = 0;
+  for (const glm::ivec2 level : levels) pixels += static_cast<std::size_t>(level.x) * level.y;
+  return pixels;
+}
+
 }  // namespace
 
-void GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
+bool GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
   glBindTexture(GL_TEXTURE_2D, _name);
   const float wanted = texture.IsVector() ? density * ZoomOf(texture, use) : 1;
-  if (std::exchange(_density, wanted) != wanted) {
-    Bitmap bitmap(1, 1);
-    Errors::Guard("drawing", [&] { bitmap = texture.IsVector() ? texture.Rasterise(wanted) : texture.Pixels(); });
-    Upload(std::move(bitmap), /*repeats=*/use == TextureUse::OnMesh && !texture.IsVector());
+  const bool isNew = std::exchange(_density, wanted) != wanted;
+  if (isNew) {
+    if (texture.IsVector()) {
+      Bitmap bitmap(1, 1);
+      Errors::Guard("drawing", [&] { bitmap = texture.Rasterise(wanted); });
+      Upload(std::move(bitmap), /*repeats=*/false, &texture);
+    } else {
+      UploadPixelsOf(texture, /*repeats=*/use == TextureUse::OnMesh);
+    }
     _revision = texture.Revision();  // the whole picture is up, written rows and all
   }
   if (_revision != texture.Revision()) UploadWrittenRows(texture);
+  return isNew;
 }
 
-void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
+bool GpuTexture::KeepMipmaps(const Texture& texture) {
+  if (!std::exchange(_mipmapsToKeep, false) || !_kind.mipmapped) return false;
+  if (const std::optional<Bitmap> kept = ReadMipmaps()) texture.KeepMipmaps(DeviceName(), _size, *kept);
+  return true;
+}
+
+void GpuTexture::KeepMipmapsAhead(std::string_view svg, glm::ivec2 size) {
+  const RasterCache& cache = RasterCache::Shared();
+  if (static_cast<std::size_t>(size.x) * size.y > kMostMipmappedPixels) return;
+  const std::string key = Texture::MipmapsKey(svg, DeviceName(), size);
+  const glm::ivec2 keptSize(static_cast<int>(PixelsOf(LevelsBelow(size))), 1);
+  if (cache.Has(key, keptSize)) return;
+  std::optional<Bitmap> bitmap = cache.Find(svg, size);
+  if (!bitmap) return;
+  GpuTexture texture;
+  glBindTexture(GL_TEXTURE_2D, texture._name);
+  texture.Upload(std::move(*bitmap), /*repeats=*/false);
+  if (const std::optional<Bitmap> kept = texture.ReadMipmaps()) cache.Keep(key, *kept);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+std::optional<Bitmap> GpuTexture::ReadMipmaps() const {
+  const std::vector<glm::ivec2> levels = LevelsBelow(_size);
+  Bitmap kept(static_cast<int>(PixelsOf(levels)), 1);
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  bool isWhole = true;
+  {
+    const GlFramebuffer framebuffer;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    Pixel* next = kept.pixels.data();
+    for (std::size_t level = 0; level < levels.size() && isWhole; ++level) {
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name,
+                             static_cast<GLint>(level + 1));
+      isWhole = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+      // An alpha-only picture reads back as its alpha in red, which is what it uploads from.
+      if (isWhole) glReadPixels(0, 0, levels[level].x, levels[level].y, GL_RGBA, GL_UNSIGNED_BYTE, next);
+      next += static_cast<std::size_t>(levels[level].x) * levels[level].y;
+    }
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (!isWhole || glGetError() != GL_NO_ERROR) return std::nullopt;
+  return kept;
+}
+
+bool GpuTexture::UploadKeptMipmaps(const Texture& vector) {
+  const std::vector<glm::ivec2> levels = LevelsBelow(_size);
+  std::optional<Bitmap> kept = vector.KeptMipmaps(DeviceName(), _size, PixelsOf(levels));
+  if (!kept) return false;
+  std::span<const Pixel> rest = kept->pixels;
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const int width = levels[level].x;
+    const int height = levels[level].y;
+    const std::span<const Pixel> pixels = rest.first(static_cast<std::size_t>(width) * height);
+    rest = rest.subspan(pixels.size());
+    const auto index = static_cast<GLint>(level + 1);
+    if (_white) {
+      std::vector<std::uint8_t> red(pixels.size());
+      std::ranges::transform(pixels, red.begin(), &Pixel::r);
+      glTexImage2D(GL_TEXTURE_2D, index, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, red.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+  }
+  return true;
+}
+
+void GpuTexture::UploadPixelsOf(const Texture& texture, bool repeats) {
+  // A large picture, such as the glyph atlas, is uploaded from where it is unless its colours must change: a copy of
+  // megabytes in fresh memory costs a first frame more than the upload.
+  const Bitmap& bitmap = texture.Pixels();
+  if (IsWhite(bitmap.pixels) || CoversAll(bitmap)) {
+    Store(bitmap, repeats, nullptr);
+  } else {
+    Upload(bitmap, repeats);
+  }
+}
+
+void GpuTexture::Upload(Bitmap bitmap, bool repeats, const Texture* vector) {
+  if (!IsWhite(bitmap.pixels) && !CoversAll(bitmap)) Premultiply(bitmap.pixels);
+  Store(bitmap, repeats, vector);
+}
+
+void GpuTexture::Store(const Bitmap& bitmap, bool repeats, const Texture* vector) {
   _repeats = repeats;
+  _size = {bitmap.width, bitmap.height};
+  // Premultiplying keeps both: it leaves an opaque pixel as it is and turns no pixel white.
   _opaque = CoversAll(bitmap);
   _white = IsWhite(bitmap.pixels);
   ReadAlphaAlone(_white);
@@ -74,7 +181,6 @@ void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                  AlphaOf(bitmap.pixels).data());
   } else {
-    if (!_opaque) Premultiply(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
   }
@@ -84,10 +190,25 @@ void GpuTexture::Upload(Bitmap bitmap, bool repeats) {
            .repeats = repeats,
            .powerOfTwoWidth = std::has_single_bit(static_cast<unsigned>(bitmap.width)),
            .powerOfTwoHeight = std::has_single_bit(static_cast<unsigned>(bitmap.height))};
-  if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  _mipmapsToKeep = false;
+  if (mipmapped && !(vector && UploadKeptMipmaps(*vector))) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    _mipmapsToKeep = vector && !RasterCache::Shared().Folder().empty();
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+const std::string& GpuTexture::DeviceName() {
+  static const std::string name = [] {
+    std::string named;
+    for (const GLenum part : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+      if (const auto* text = reinterpret_cast<const char*>(glGetString(part))) named += std::string(text) + ";";
+    }
+    return named;
+  }();
+  return name;
 }
 
 void GpuTexture::MakeFirstMipmaps() {

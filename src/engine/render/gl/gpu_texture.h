@@ -26,8 +26,17 @@ struct SamplerKind {
 /// white all over, such as a glyph atlas, is held as its alpha alone, in a quarter of the memory.
 class GpuTexture {
  public:
-  /// Binds the texture, after bringing it up to date. `density` is the screen's pixels to the UI unit.
-  void Bind(const Texture& texture, TextureUse use, float density);
+  /// Binds the texture, after bringing it up to date. `density` is the screen's pixels to the UI unit. Says whether it
+  /// brought a new picture up.
+  bool Bind(const Texture& texture, TextureUse use, float density);
+  /// Keeps the smaller levels that the device made for an SVG's picture in the shared cache, if it has not yet, so that
+  /// a later run uploads them instead: a software rasteriser makes each level by a draw that it waits for. Reading them
+  /// back costs about as much, so this is done in a frame that brings no picture up. Says whether it read any.
+  bool KeepMipmaps(const Texture& texture);
+  /// Makes and keeps them, in the current context, for the picture that the shared cache holds for the SVG of `svg` at
+  /// `size`, unless it holds them already or the picture has none: for a context beside the renderer's, so that the
+  /// renderer's first upload of the picture finds them.
+  static void KeepMipmapsAhead(std::string_view svg, glm::ivec2 size);
   bool IsOpaque() const { return _opaque; }
   /// How a shader reads it.
   const SamplerKind& Kind() const { return _kind; }
@@ -35,12 +44,22 @@ class GpuTexture {
   /// Makes the mipmaps of a tiny picture, for a device that prepares its way of making them at the first use (a
   /// software rasteriser takes 60 to 130 ms): done before the first frame, that first use costs no frame.
   static void MakeFirstMipmaps();
+  /// The driver, its device and version, under which the mipmaps that it made are kept: another's filter may differ.
+  static const std::string& DeviceName();
   /// Every kind that a picture may be held as for the use, the likeliest first: plain pictures before white ones and
   /// sizes that are not powers of two before those that are.
   static std::vector<SamplerKind> KindsFor(TextureUse use);
 
  private:
-  void Upload(Bitmap bitmap, bool repeats);
+  /// Premultiplies the colours, unless the picture is opaque or white.
+  void Upload(Bitmap bitmap, bool repeats, const Texture* vector = nullptr);
+  void UploadPixelsOf(const Texture& texture, bool repeats);
+  /// Of colours premultiplied already.
+  void Store(const Bitmap& bitmap, bool repeats, const Texture* vector);
+  /// From those kept for the SVG, if the shared cache holds them.
+  bool UploadKeptMipmaps(const Texture& vector);
+  /// The smaller levels, one after another, unless the device cannot give them.
+  std::optional<Bitmap> ReadMipmaps() const;
   void UploadWrittenRows(const Texture& texture);
 
   GlTexture _name;
@@ -49,6 +68,8 @@ class GpuTexture {
   bool _opaque = false;
   bool _white = false;
   bool _repeats = false;
+  bool _mipmapsToKeep = false;
+  glm::ivec2 _size{0};
   SamplerKind _kind;
 };
 

@@ -77,9 +77,16 @@ class Renderer::Backend {
     // on several threads from now on, while the device prepares and the game loads its tables; a later run finds
     // them in the cache, and starts its one thread at its first draw, so as to leave the start alone.
     const bool isFirstRun = _firstDraws.Pending() == 0;
-    if (isFirstRun && firstViewport.y > 0) WarmUp(firstViewport.y / kReferenceHeight, PictureWarmUp::Threads());
-    // A first run makes them all on the side, ahead of need, from now on.
-    if (spare && isFirstRun) _aside.emplace(std::move(spare), SetsOfThePasses());
+    // A first run makes them all on the side, ahead of need, from now on, and the mipmaps of the pictures there too,
+    // as the warm-up brings them into the cache.
+    std::shared_ptr<PicturesForMipmaps> forMipmaps;
+    if (spare && isFirstRun) forMipmaps = std::make_shared<PicturesForMipmaps>();
+    if (isFirstRun && firstViewport.y > 0) {
+      PictureWarmUp::Ready ready;
+      if (forMipmaps) ready = [forMipmaps](const std::string& svg, glm::ivec2 size) { forMipmaps->Add(svg, size); };
+      WarmUp(firstViewport.y / kReferenceHeight, PictureWarmUp::Threads(), std::move(ready));
+    }
+    if (forMipmaps) _aside.emplace(std::move(spare), SetsOfThePasses(), forMipmaps);
     GpuTexture::MakeFirstMipmaps();
     _firstDraws.MakeFirstFrames();
   }
@@ -87,9 +94,9 @@ class Renderer::Backend {
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
   /// Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
-  void WarmUp(float density, int threads = 1) {
+  void WarmUp(float density, int threads = 1, PictureWarmUp::Ready ready = {}) {
     if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
-      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density, threads);
+      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density, threads, std::move(ready));
     }
   }
 

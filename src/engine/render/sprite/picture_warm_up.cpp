@@ -82,8 +82,10 @@ void InParallel(std::size_t count, int threads, const std::stop_token& stop,
 }
 
 /// Rasterises it unless the cache holds it.
-void Keep(const RasterCache& cache, const SvgPicture& picture, float density) {
-  if (!cache.Has(picture.text, picture.PixelsAt(density))) cache.Keep(picture.text, picture.Rasterise(density));
+void Keep(const RasterCache& cache, const SvgPicture& picture, float density, const PictureWarmUp::Ready& ready) {
+  const glm::ivec2 size = picture.PixelsAt(density);
+  if (!cache.Has(picture.text, size)) cache.Keep(picture.text, picture.Rasterise(density));
+  if (ready) ready(picture.text, size);
 }
 
 }  // namespace
@@ -93,13 +95,14 @@ bool ShownOnMeshes(std::string folder) {
   return true;
 }
 
-PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density, int threads)
-    : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density,
-               threads](const std::stop_token& stop) {
+PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density, int threads,
+                             Ready ready)
+    : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density, threads,
+               ready = std::move(ready)](const std::stop_token& stop) {
         LowerPriority();
         // Trimmed before and after, so that the pictures of this size, the newest, are the ones kept.
         cache.Trim();
-        Run(cache, folders, density, stop, threads);
+        Run(cache, folders, density, stop, threads, ready);
         if (!stop.stop_requested()) cache.Trim();
       }) {}
 
@@ -133,7 +136,7 @@ std::vector<fs::path> PictureWarmUp::ShippedSvgFiles(const std::vector<fs::path>
 }
 
 void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& resourceFolders, float density,
-                        const std::stop_token& stop, int threads) {
+                        const std::stop_token& stop, int threads, const Ready& ready) {
   const std::set<std::string> ofMaterials = PicturesOfMaterials(resourceFolders);
   const auto isOnMeshes = [&](const fs::path& file) {
     return std::ranges::any_of(resourceFolders, [&](const fs::path& folder) {
@@ -148,7 +151,7 @@ void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& r
   InParallel(files.size(), threads, stop, [&](std::size_t i) {
     try {
       SvgPicture picture = SvgPicture::Read(ReadWholeFile(files[i]), files[i]);
-      Keep(cache, picture, density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1));
+      Keep(cache, picture, density * (picture.IsIcon() ? SvgPicture::kIconZoom : 1), ready);
       if (isOnMeshes(files[i])) onMeshes[i] = std::move(picture);
     } catch (const std::exception&) {
       // A broken picture is reported where it is drawn.
@@ -156,7 +159,7 @@ void PictureWarmUp::Run(const RasterCache& cache, const std::vector<fs::path>& r
   });
   std::erase(onMeshes, std::nullopt);
   InParallel(onMeshes.size(), threads, stop,
-             [&](std::size_t i) { Keep(cache, *onMeshes[i], density * SvgPicture::kMeshZoom); });
+             [&](std::size_t i) { Keep(cache, *onMeshes[i], density * SvgPicture::kMeshZoom, ready); });
 }
 
 }  // namespace shelvora

@@ -1,6 +1,7 @@
 // Fills the raster cache ahead of need, so that even a screen's first use after an install finds its pictures there.
 #pragma once
 
+#include <functional>
 #include <thread>
 
 #include "engine/render/sprite/raster_cache.h"
@@ -18,8 +19,11 @@ bool ShownOnMeshes(std::string folder);
 /// too.
 class PictureWarmUp {
  public:
+  /// Told, on its threads, of each picture that the cache holds once it is done with it: the SVG's text and the size.
+  using Ready = std::function<void(const std::string& svg, glm::ivec2 size)>;
+
   PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density,
-                int threads = Threads());
+                int threads = Threads(), Ready ready = {});
 
   /// Half the processor's cores, at most four: enough to have the first screens' pictures ready in a first run while
   /// leaving the game's own threads theirs.
@@ -29,7 +33,7 @@ class PictureWarmUp {
   static std::vector<std::filesystem::path> ShippedSvgFiles(const std::vector<std::filesystem::path>& folders);
   /// What it does, on the calling thread and `threads - 1` more, which it waits for.
   static void Run(const RasterCache& cache, const std::vector<std::filesystem::path>& resourceFolders, float density,
-                  const std::stop_token& stop = {}, int threads = 1);
+                  const std::stop_token& stop = {}, int threads = 1, const Ready& ready = {});
 
  private:
   std::jthread _thread;

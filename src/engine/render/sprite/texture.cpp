@@ -1,5 +1,7 @@
 #include "engine/render/sprite/texture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/render/sprite/raster_cache.h"
@@ -31,6 +33,20 @@ Bitmap Texture::Rasterise(float density) const {
   Bitmap bitmap = _svg.Rasterise(density);
   cache.Keep(_svg.text, bitmap);
   return bitmap;
+}
+
+// Marked apart from the picture's own text, so that the levels of one size never pass for its rasterisation at another,
+// and by the device, whose filter another device's would not match to the pixel.
+std::string Texture::MipmapsKey(std::string_view svg, std::string_view device, glm::ivec2 size) {
+  return std::string(svg) + fmt::format("\n<!-- mipmaps below {}x{} by {} -->", size.x, size.y, device);
+}
+
+std::optional<Bitmap> Texture::KeptMipmaps(std::string_view device, glm::ivec2 size, std::size_t pixels) const {
+  return RasterCache::Shared().Find(MipmapsKey(_svg.text, device, size), {static_cast<int>(pixels), 1});
+}
+
+void Texture::KeepMipmaps(std::string_view device, glm::ivec2 size, const Bitmap& levels) const {
+  RasterCache::Shared().Keep(MipmapsKey(_svg.text, device, size), levels);
 }
 
 float Texture::AlphaAt(Vec2 uv) const {
