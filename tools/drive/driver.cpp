@@ -37,7 +37,7 @@ struct Driver::Display {
   }
 
   host::Window window;
-  Renderer renderer{window.MakeSpareContext(), window.Viewport().size};
+  Renderer renderer{[this] { return window.MakeSpareContext(); }, window.Viewport().size};
 };
 
 Driver::Driver(const DriverOptions& options)

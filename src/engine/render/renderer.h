@@ -1,6 +1,7 @@
 // Draws the scene with OpenGL ES 3.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/sprite/bitmap.h"
@@ -18,15 +19,18 @@ class SpareContext {
   virtual void Release() = 0;
 };
 
+/// Makes a spare context on the main thread, or null when the device cannot.
+using SpareContextMaker = std::function<std::unique_ptr<SpareContext>()>;
+
 /// The host makes one once a context is current, while the engine runs, and ends it before the context. The window
 /// needs a depth buffer of 24 bits and a stencil buffer of 8, and no multisampling: on a GPU the renderer sees to that
 /// itself.
 class Renderer {
  public:
-  /// With a spare context, a run that remembers no first draws makes them in it, on a thread of its own. Given the
-  /// size of the viewport that it will draw first, it starts rasterising the pictures ahead of need at once, instead
-  /// of at its first draw.
-  explicit Renderer(std::unique_ptr<SpareContext> spare = nullptr, glm::ivec2 firstViewport = glm::ivec2(0));
+  /// Given a maker of spare contexts, a run that remembers no first draws makes them in a few, each on a thread of its
+  /// own. Given the size of the viewport that it will draw first, it starts rasterising the pictures ahead of need at
+  /// once, instead of at its first draw.
+  explicit Renderer(const SpareContextMaker& makeSpare = {}, glm::ivec2 firstViewport = glm::ivec2(0));
   Renderer(const Renderer&) = delete;
   ~Renderer();
 

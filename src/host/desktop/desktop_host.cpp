@@ -130,7 +130,7 @@ class DesktopHost {
   SystemClock _clock;
   DesktopDevice _device{DataFolder(), Unowned([this] { _window.Show(); })};
   Engine _engine;
-  Renderer _renderer{_window.MakeSpareContext(), _window.Viewport().size};
+  Renderer _renderer{[this] { return _window.MakeSpareContext(); }, _window.Viewport().size};
   Speaker _speaker;
   InputEvents _input{_window};
   FramePacer _pacer;

@@ -420,9 +420,9 @@ class DrawingAhead : public Drawing {
   ~DrawingAhead() override { RasterCache::Start({}); }
 
   /// Draws a run's first frame with a renderer that keeps its sets in `place`.
-  Bitmap FirstFrameOfARun(const std::filesystem::path& place, std::unique_ptr<SpareContext> spare = nullptr) {
+  Bitmap FirstFrameOfARun(const std::filesystem::path& place, const SpareContextMaker& makeSpare = {}) {
     RasterCache::Start(place);
-    renderer.emplace(std::move(spare));
+    renderer.emplace(makeSpare);
     renderer->SetMultisampling(false);
     Draw();
     return picture;
@@ -546,10 +546,16 @@ TEST_F(DrawingAhead, ASecondContextThatDrawsOrFailsChangesNothingButSpeed) {
   assets.Write("Shaders/Bad.shader.json", R"({"source": "Shaders/Bad"})");
   assets.Write("Bad.material.json", R"({"shader": "Bad"})");
 
-  EXPECT_EQ(FirstFrameOfARun({}, std::make_unique<UnusableContext>()), fresh);
+  EXPECT_EQ(FirstFrameOfARun({}, [] { return std::make_unique<UnusableContext>(); }), fresh);
   renderer.reset();
   std::atomic<bool> made = false;
-  EXPECT_EQ(FirstFrameOfARun({}, std::make_unique<SpareWindow>(made)), fresh);
+  int spares = 0;
+  const auto makeSpare = [&] {
+    ++spares;
+    return std::make_unique<SpareWindow>(made);
+  };
+  EXPECT_EQ(FirstFrameOfARun({}, makeSpare), fresh);
+  EXPECT_EQ(spares, DrawsAside::SetThreads() + 1) << "and one for the mipmaps";
   for (int i = 0; i < 100 && !made; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(made);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // into the middle of its draws
@@ -565,10 +571,9 @@ TEST_F(DrawingAhead, ASecondContextThatDrawsOrFailsChangesNothingButSpeed) {
   FirstFrameOfARun(cache.Path());
   renderer.reset();
   ASSERT_GE(Kept(cache.Path()), 6u);
-  made = false;
-  FirstFrameOfARun(cache.Path(), std::make_unique<SpareWindow>(made));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(made);
+  spares = 0;
+  FirstFrameOfARun(cache.Path(), makeSpare);
+  EXPECT_EQ(spares, 0);
   renderer.reset();
   Errors::Take();
 }
@@ -593,17 +598,43 @@ TEST_F(DrawingAhead, TheSideDrawsEachSetThatCompilesWhereNothingShows) {
   std::atomic<bool> made = false;
   SpareWindow side(made);
   ASSERT_TRUE(side.MakeCurrent());
-  EXPECT_EQ(DrawsAside::Run(sets, DrawTarget{0, {0, 0}, {1, 1}}), sets.size() - 2);
+  SetsInTurn inTurn(sets);
+  EXPECT_EQ(DrawsAside::Run(inTurn, DrawTarget{0, {0, 0}, {1, 1}}), sets.size() - 2);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_FALSE(inTurn.Take()) << "all taken";
   std::stop_source stop;
   stop.request_stop();
-  EXPECT_EQ(DrawsAside::Run(sets, DrawTarget{0, {0, 0}, {1, 1}}, stop.get_token()), 0u);
+  SetsInTurn again(sets);
+  EXPECT_EQ(DrawsAside::Run(again, DrawTarget{0, {0, 0}, {1, 1}}, stop.get_token()), 0u);
   side.Release();
   SDL_GL_MakeCurrent(window, context);
 
   Draw();
   EXPECT_EQ(picture, fresh);
   EXPECT_THAT(Errors::Take(), testing::IsEmpty());
+}
+
+TEST(PicturesForMipmaps, ATakeWaitsForAPictureAndEndsOnceClosedAndEmptyOrStopped) {
+  PicturesForMipmaps pictures;
+  std::stop_source stop;
+  std::vector<std::optional<std::pair<std::string, glm::ivec2>>> taken;
+  std::jthread taker([&] {
+    for (int i = 0; i < 3; ++i) taken.push_back(pictures.Take(stop.get_token()));
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  pictures.Add("<svg/>", {4, 2});
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  stop.request_stop();
+  taker.join();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0], std::pair(std::string("<svg/>"), glm::ivec2(4, 2)));
+  EXPECT_FALSE(taken[1]);
+  EXPECT_FALSE(taken[2]);
+
+  pictures.Add("<svg/>", {8, 8});
+  pictures.Close();
+  EXPECT_TRUE(pictures.Take());
+  EXPECT_FALSE(pictures.Take()) << "closed, it waits no more";
 }
 
 TEST_F(Drawing, TheSideMakesTheMipmapsOfPicturesInTheCacheAsTheRendererWouldAndItUploadsThem) {
@@ -649,7 +680,8 @@ TEST_F(Drawing, TheSideMakesTheMipmapsOfPicturesInTheCacheAsTheRendererWouldAndI
   std::atomic<bool> isCurrent = false;
   SpareWindow side(isCurrent);
   ASSERT_TRUE(side.MakeCurrent());
-  EXPECT_EQ(DrawsAside::Run({}, DrawTarget{0, {0, 0}, {1, 1}}, {}, &pictures), 0u);
+  pictures.Close();
+  DrawsAside::MakeMipmaps(pictures);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   side.Release();
   SDL_GL_MakeCurrent(window, context);

@@ -3,47 +3,72 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 namespace shelvora {
+namespace {
 
-void PicturesForMipmaps::Add(std::string svg, glm::ivec2 size) {
-  const std::scoped_lock lock(_mutex);
-  _pictures.emplace_back(std::move(svg), size);
+/// Runs `job` on a thread of the lowest priority with `context` current there.
+std::jthread InContext(SpareContext& context, std::function<void(const std::stop_token&)> job) {
+  return std::jthread([&context, job = std::move(job)](const std::stop_token& stop) {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+    if (!context.MakeCurrent()) return;
+    job(stop);
+    context.Release();
+  });
 }
 
-std::optional<std::pair<std::string, glm::ivec2>> PicturesForMipmaps::Take() {
-  const std::scoped_lock lock(_mutex);
-  if (_pictures.empty()) return std::nullopt;
+}  // namespace
+
+void PicturesForMipmaps::Add(std::string svg, glm::ivec2 size) {
+  {
+    const std::scoped_lock lock(_mutex);
+    _pictures.emplace_back(std::move(svg), size);
+  }
+  _added.notify_one();
+}
+
+void PicturesForMipmaps::Close() {
+  {
+    const std::scoped_lock lock(_mutex);
+    _closed = true;
+  }
+  _added.notify_all();
+}
+
+std::optional<std::pair<std::string, glm::ivec2>> PicturesForMipmaps::Take(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  if (!_added.wait(lock, stop, [&] { return _closed || !_pictures.empty(); }) || _pictures.empty()) return std::nullopt;
   std::pair<std::string, glm::ivec2> picture = std::move(_pictures.front());
   _pictures.pop_front();
   return picture;
 }
 
-DrawsAside::DrawsAside(std::unique_ptr<SpareContext> context, std::vector<NamedSet> sets,
-                       std::shared_ptr<PicturesForMipmaps> pictures)
-    : _context(std::move(context)),
-      _thread([context = _context.get(), sets = std::move(sets),
-               pictures = std::move(pictures)](const std::stop_token& stop) {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-        if (!context->MakeCurrent()) return;
-        Run(sets, DrawTarget{0, {0, 0}, {1, 1}}, stop, pictures.get());
-        context->Release();
-      }) {}
+int DrawsAside::SetThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 3); }
 
-DrawsAside::~DrawsAside() {
-  _thread.request_stop();
-  if (_thread.joinable()) _thread.join();
+DrawsAside::DrawsAside(std::vector<std::unique_ptr<SpareContext>> forSets, std::vector<NamedSet> sets,
+                       std::unique_ptr<SpareContext> forPictures, std::shared_ptr<PicturesForMipmaps> pictures)
+    : _contexts(std::move(forSets)) {
+  auto shared = std::make_shared<SetsInTurn>(std::move(sets));
+  for (const std::unique_ptr<SpareContext>& context : _contexts) {
+    _threads.push_back(InContext(*context, [shared](const std::stop_token& stop) {
+      Run(*shared, DrawTarget{0, {0, 0}, {1, 1}}, stop);
+    }));
+  }
+  if (forPictures && pictures) {
+    _threads.push_back(
+        InContext(*forPictures, [pictures](const std::stop_token& stop) { MakeMipmaps(*pictures, stop); }));
+    _contexts.push_back(std::move(forPictures));
+  }
 }
 
-std::size_t DrawsAside::Run(const std::vector<NamedSet>& sets, const DrawTarget& target, const std::stop_token& stop,
-                            PicturesForMipmaps* pictures) {
-  // A picture whose mipmaps fail here is left to the renderer, as if it had never been given.
-  const auto makeMipmaps = [&] {
-    const std::optional<std::pair<std::string, glm::ivec2>> picture = pictures ? pictures->Take() : std::nullopt;
-    if (picture) GpuTexture::KeepMipmapsAhead(picture->first, picture->second);
-    return picture.has_value();
-  };
+DrawsAside::~DrawsAside() {
+  for (std::jthread& thread : _threads) thread.request_stop();
+  _threads.clear();
+}
+
+std::size_t DrawsAside::Run(SetsInTurn& sets, const DrawTarget& target, const std::stop_token& stop) {
   const auto link = [](const NamedSet& set) -> GLuint {
     try {
       return LinkProgram(set.source, set.file);
@@ -52,42 +77,44 @@ std::size_t DrawsAside::Run(const std::vector<NamedSet>& sets, const DrawTarget&
     }
   };
   std::size_t drawn = 0;
-  {
-    SetSketch sketch;
-    const auto draw = [&](GLuint program, const NamedSet& set) {
-      PlaceSamplers(program);
-      sketch.Draw(program, set.features, set.state, target);
-      // The device compiles for the draw when it carries it out.
-      glFinish();
-    };
-    // As the renderer blends.
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    std::map<std::string_view, GLuint> seasoned;  // by source, for the second form; 0 where it does not compile
-    for (const NamedSet& set : sets) {
-      if (stop.stop_requested()) break;
-      makeMipmaps();
-      if (set.inBothForms) {
-        const auto [known, isNew] = seasoned.try_emplace(set.source, 0);
-        if (isNew) known->second = link(set);
-        // Its first draw compiles, as nothing was made for its source before, and leaves it in the second form.
-        if (known->second != 0) draw(known->second, set);
-      }
-      const GLuint program = link(set);
-      if (program == 0) continue;
-      draw(program, set);
-      glUseProgram(0);
-      glDeleteProgram(program);
-      ++drawn;
+  SetSketch sketch;
+  const auto draw = [&](GLuint program, const NamedSet& set) {
+    PlaceSamplers(program);
+    sketch.Draw(program, set.features, set.state, target);
+    // The device compiles for the draw when it carries it out.
+    glFinish();
+  };
+  // As the renderer blends.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  std::map<std::string_view, GLuint> seasoned;  // by source, for the second form; 0 where it does not compile
+  while (const NamedSet* set = stop.stop_requested() ? nullptr : sets.Take()) {
+    if (set->inBothForms) {
+      const auto [known, isNew] = seasoned.try_emplace(set->source, 0);
+      if (isNew) known->second = link(*set);
+      // Its first draw compiles, as nothing was made for its source before, and leaves it in the second form.
+      if (known->second != 0) draw(known->second, *set);
     }
+    const GLuint program = link(*set);
+    if (program == 0) continue;
+    draw(program, *set);
     glUseProgram(0);
-    for (const auto& [source, program] : seasoned) {
-      if (program != 0) glDeleteProgram(program);
-    }
+    glDeleteProgram(program);
+    ++drawn;
   }
-  while (!stop.stop_requested() && makeMipmaps()) {
+  glUseProgram(0);
+  for (const auto& [source, program] : seasoned) {
+    if (program != 0) glDeleteProgram(program);
   }
   glFinish();
   return drawn;
+}
+
+void DrawsAside::MakeMipmaps(PicturesForMipmaps& pictures, const std::stop_token& stop) {
+  // A picture whose mipmaps fail here is left to the renderer, as if it had never been given.
+  while (const std::optional<std::pair<std::string, glm::ivec2>> picture = pictures.Take(stop)) {
+    GpuTexture::KeepMipmapsAhead(picture->first, picture->second);
+  }
+  glFinish();
 }
 
 }  // namespace shelvora

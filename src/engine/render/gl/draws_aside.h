@@ -1,6 +1,8 @@
 // First draws made on another thread, in a context of their own, for a run that remembers none.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -23,24 +25,44 @@ struct NamedSet {
 /// Every set that a pass may draw a shipped shader in, the likeliest first.
 std::vector<NamedSet> SetsOfThePasses();
 
-/// SVG pictures that the shared cache holds, at a size each, whose mipmaps are to be made on the side. Safe on any
-/// thread.
+/// Sets shared by the threads that make them: each is taken once, in order. Safe on any thread.
+class SetsInTurn {
+ public:
+  explicit SetsInTurn(std::vector<NamedSet> sets) : _sets(std::move(sets)) {}
+  /// The first set not taken yet, if any.
+  const NamedSet* Take() {
+    const std::size_t next = _next.fetch_add(1);
+    return next < _sets.size() ? &_sets[next] : nullptr;
+  }
+
+ private:
+  const std::vector<NamedSet> _sets;
+  std::atomic<std::size_t> _next = 0;
+};
+
+/// SVG pictures that the shared cache holds, at a size each, whose mipmaps are to be made on the side, as they come.
+/// Safe on any thread.
 class PicturesForMipmaps {
  public:
   void Add(std::string svg, glm::ivec2 size);
-  /// The one added first of those not taken yet.
-  std::optional<std::pair<std::string, glm::ivec2>> Take();
+  /// No more are coming.
+  void Close();
+  /// The one added first of those not taken yet, once there is one; none once it is closed and all are taken, or
+  /// once `stop` is requested.
+  std::optional<std::pair<std::string, glm::ivec2>> Take(const std::stop_token& stop = {});
 
  private:
   std::mutex _mutex;
+  std::condition_variable_any _added;
   std::deque<std::pair<std::string, glm::ivec2>> _pictures;
+  bool _closed = false;
 };
 
-/// On a thread of the lowest priority, it draws each set once, in order, where nothing shows, in a second context of
-/// the same device, into targets of the formats that the renderer draws into. A device that keeps what it compiles for
-/// a set (a software rasteriser does, in memory and on disk) then spares the renderer's first draw of that set most of
-/// its cost. It touches nothing but its own context and stops when it goes; a context that cannot be made current, or
-/// a set that does not compile, only leaves that time unspared.
+/// On threads of the lowest priority, in second contexts of the same device, it draws each set once where nothing
+/// shows, the sets in order and several at a time, into targets of the formats that the renderer draws into. A device
+/// that keeps what it compiles for a set (a software rasteriser does, in memory and on disk) then spares the
+/// renderer's first draw of that set most of its cost. It touches nothing but its own contexts and stops when it goes;
+/// a context that cannot be made current, or a set that does not compile, only leaves that time unspared.
 ///
 /// The software rasteriser files what it compiles for a set under the program's compiled form, and a program that has
 /// compiled for a set itself, rather than finding the result in the device's cache, is in another form from then on.
@@ -48,23 +70,31 @@ class PicturesForMipmaps {
 /// is drawn here with a program linked for it alone. The plain paint is drawn from the first frame on, often before its
 /// sets are made here, so its sets are drawn a second time with one program that has compiled already.
 ///
-/// Between the sets it makes the mipmaps of the pictures given to it and keeps them in the shared cache, one picture
-/// after each set, and those still waiting after the last set: a software rasteriser makes each level by a draw that
-/// it waits for, and the renderer uploads them instead.
+/// In a context of their own, it makes the mipmaps of the pictures given to it, as they come, and keeps them in the
+/// shared cache: a software rasteriser makes each level by a draw that it waits for, and the renderer uploads them
+/// instead. A context prepares its way of making mipmaps at its first (taking 40 to 140 ms), so one does them all.
 class DrawsAside {
  public:
-  DrawsAside(std::unique_ptr<SpareContext> context, std::vector<NamedSet> sets,
+  /// Threads for the sets, about a quarter of the processor's cores, at most three: the first screens' sets are ready
+  /// by the time the first screens draw, while the game and the pictures keep theirs.
+  static int SetThreads();
+
+  /// One thread for each context in `forSets`, and one in `forPictures` if there are pictures.
+  DrawsAside(std::vector<std::unique_ptr<SpareContext>> forSets, std::vector<NamedSet> sets,
+             std::unique_ptr<SpareContext> forPictures = nullptr,
              std::shared_ptr<PicturesForMipmaps> pictures = nullptr);
   DrawsAside(const DrawsAside&) = delete;
   ~DrawsAside();
 
-  /// What it does, on the calling thread, in the context current there. Returns how many sets it drew.
-  static std::size_t Run(const std::vector<NamedSet>& sets, const DrawTarget& target, const std::stop_token& stop = {},
-                         PicturesForMipmaps* pictures = nullptr);
+  /// What a thread for the sets does, on the calling thread, in the context current there, until no set is left or
+  /// `stop` is requested. Returns how many sets it drew.
+  static std::size_t Run(SetsInTurn& sets, const DrawTarget& target, const std::stop_token& stop = {});
+  /// What the thread for the pictures does, likewise, until they are closed and all taken, or `stop` is requested.
+  static void MakeMipmaps(PicturesForMipmaps& pictures, const std::stop_token& stop = {});
 
  private:
-  std::unique_ptr<SpareContext> _context;
-  std::jthread _thread;  // after the context, so that it stops first
+  std::vector<std::unique_ptr<SpareContext>> _contexts;
+  std::vector<std::jthread> _threads;  // after the contexts, so that they stop first
 };
 
 }  // namespace shelvora

@@ -48,6 +48,20 @@ std::vector<std::pair<ShaderFeatures, DrawState>> FlatPass::SetsOf(bool plain) {
     }
     for (const bool blend : blends) sets.push_back({{.textured = true}, {.blend = blend, .texture = kinds[i]}});
   }
+  if (!plain) return sets;
+  // The plain paint's first, in the order in which a run's first screens meet them: a backdrop too large for mipmaps,
+  // which covers all, with a small picture and text over it, then plain colour that covers all, a large picture over
+  // others, and plain colour that blends.
+  const SamplerKind text = kinds.front();
+  const SamplerKind small{.mipmapped = true};
+  const SamplerKind large{};
+  const std::pair<ShaderFeatures, DrawState> first[] = {
+      {{.textured = true}, {.blend = false, .texture = large}}, {{.textured = true}, {.blend = true, .texture = small}},
+      {{.textured = true}, {.blend = true, .texture = text}},   {{}, {.blend = false}},
+      {{.textured = true}, {.blend = true, .texture = large}},  {{}, {.blend = true}}};
+  std::ranges::stable_sort(sets, {}, [&](const std::pair<ShaderFeatures, DrawState>& set) {
+    return std::ranges::find(first, set) - std::begin(first);
+  });
   return sets;
 }
 

@@ -72,21 +72,35 @@ std::vector<std::string> ShaderNames() {
 
 class Renderer::Backend {
  public:
-  Backend(std::unique_ptr<SpareContext> spare, glm::ivec2 firstViewport) {
+  Backend(const SpareContextMaker& makeSpare, glm::ivec2 firstViewport) {
     // A run that remembers no first draws is a first run, whose cache holds no pictures either. It rasterises them
     // on several threads from now on, while the device prepares and the game loads its tables; a later run finds
     // them in the cache, and starts its one thread at its first draw, so as to leave the start alone.
     const bool isFirstRun = _firstDraws.Pending() == 0;
     // A first run makes them all on the side, ahead of need, from now on, and the mipmaps of the pictures there too,
     // as the warm-up brings them into the cache.
+    std::vector<std::unique_ptr<SpareContext>> forSets;
+    std::unique_ptr<SpareContext> forPictures;
+    if (makeSpare && isFirstRun) {
+      for (int i = 0; i < DrawsAside::SetThreads(); ++i) {
+        if (std::unique_ptr<SpareContext> spare = makeSpare()) forSets.push_back(std::move(spare));
+      }
+      if (!forSets.empty()) forPictures = makeSpare();
+    }
     std::shared_ptr<PicturesForMipmaps> forMipmaps;
-    if (spare && isFirstRun) forMipmaps = std::make_shared<PicturesForMipmaps>();
+    if (forPictures) forMipmaps = std::make_shared<PicturesForMipmaps>();
     if (isFirstRun && firstViewport.y > 0) {
       PictureWarmUp::Ready ready;
-      if (forMipmaps) ready = [forMipmaps](const std::string& svg, glm::ivec2 size) { forMipmaps->Add(svg, size); };
-      WarmUp(firstViewport.y / kReferenceHeight, PictureWarmUp::Threads(), std::move(ready));
+      PictureWarmUp::Done done;
+      if (forMipmaps) {
+        ready = [forMipmaps](const std::string& svg, glm::ivec2 size) { forMipmaps->Add(svg, size); };
+        done = [forMipmaps] { forMipmaps->Close(); };
+      }
+      WarmUp(firstViewport.y / kReferenceHeight, PictureWarmUp::Threads(), std::move(ready), std::move(done));
+    } else if (forMipmaps) {
+      forMipmaps->Close();
     }
-    if (forMipmaps) _aside.emplace(std::move(spare), SetsOfThePasses(), forMipmaps);
+    if (!forSets.empty()) _aside.emplace(std::move(forSets), SetsOfThePasses(), std::move(forPictures), forMipmaps);
     GpuTexture::MakeFirstMipmaps();
     _firstDraws.MakeFirstFrames();
   }
@@ -94,9 +108,11 @@ class Renderer::Backend {
   void Draw(const DrawTarget& viewport);
   Bitmap ReadPixels() const;
   /// Once a run, at the first size: a window being resized would otherwise fill the cache with every size it passes.
-  void WarmUp(float density, int threads = 1, PictureWarmUp::Ready ready = {}) {
+  void WarmUp(float density, int threads = 1, PictureWarmUp::Ready ready = {}, PictureWarmUp::Done done = {}) {
     if (!_warmUp && !RasterCache::Shared().Folder().empty()) {
-      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density, threads, std::move(ready));
+      _warmUp.emplace(RasterCache::Shared(), Resources::Folders(), density, threads, std::move(ready), std::move(done));
+    } else if (done) {
+      done();
     }
   }
 
@@ -252,8 +268,8 @@ std::vector<NamedSet> SetsOfThePasses() {
   return sets;
 }
 
-Renderer::Renderer(std::unique_ptr<SpareContext> spare, glm::ivec2 firstViewport)
-    : _backend(std::make_unique<Backend>(std::move(spare), firstViewport)) {
+Renderer::Renderer(const SpareContextMaker& makeSpare, glm::ivec2 firstViewport)
+    : _backend(std::make_unique<Backend>(makeSpare, firstViewport)) {
   SetMultisampling(!IsSoftware());
 }
 Renderer::~Renderer() = default;

@@ -96,13 +96,14 @@ bool ShownOnMeshes(std::string folder) {
 }
 
 PictureWarmUp::PictureWarmUp(RasterCache cache, std::vector<fs::path> resourceFolders, float density, int threads,
-                             Ready ready)
+                             Ready ready, Done done)
     : _thread([cache = std::move(cache), folders = std::move(resourceFolders), density, threads,
-               ready = std::move(ready)](const std::stop_token& stop) {
+               ready = std::move(ready), done = std::move(done)](const std::stop_token& stop) {
         LowerPriority();
         // Trimmed before and after, so that the pictures of this size, the newest, are the ones kept.
         cache.Trim();
         Run(cache, folders, density, stop, threads, ready);
+        if (done) done();
         if (!stop.stop_requested()) cache.Trim();
       }) {}
 

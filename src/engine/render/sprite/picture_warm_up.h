@@ -21,9 +21,11 @@ class PictureWarmUp {
  public:
   /// Told, on its threads, of each picture that the cache holds once it is done with it: the SVG's text and the size.
   using Ready = std::function<void(const std::string& svg, glm::ivec2 size)>;
+  /// Told, on its thread, that it tells of no more: it is done or stopping.
+  using Done = std::function<void()>;
 
   PictureWarmUp(RasterCache cache, std::vector<std::filesystem::path> resourceFolders, float density,
-                int threads = Threads(), Ready ready = {});
+                int threads = Threads(), Ready ready = {}, Done done = {});
 
   /// Half the processor's cores, at most four: enough to have the first screens' pictures ready in a first run while
   /// leaving the game's own threads theirs.
