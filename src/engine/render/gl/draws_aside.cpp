@@ -84,8 +84,6 @@ std::size_t DrawsAside::Run(SetsInTurn& sets, const DrawTarget& target, const st
     // The device compiles for the draw when it carries it out.
     glFinish();
   };
-  // As the renderer blends.
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   std::map<std::string_view, GLuint> seasoned;  // by source, for the second form; 0 where it does not compile
   while (const NamedSet* set = stop.stop_requested() ? nullptr : sets.Take()) {
     if (set->inBothForms) {

@@ -8,6 +8,8 @@ namespace shelvora {
 
 void DrawState::Apply() const {
   GlSwitch(GL_BLEND, blend);
+  // As the renderer blends: its pictures and colours are premultiplied. A device may compile for the function too.
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   GlSwitch(GL_DEPTH_TEST, depthTest != CompareFunction::Disabled);
   // OpenGL numbers the comparisons in the same order.
   glDepthFunc(std::clamp(GL_NEVER + static_cast<int>(depthTest) - static_cast<int>(CompareFunction::Never), GL_NEVER,
