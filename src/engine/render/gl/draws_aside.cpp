@@ -47,20 +47,19 @@ std::optional<std::pair<std::string, glm::ivec2>> PicturesForMipmaps::Take(const
 
 int DrawsAside::SetThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 3); }
 
-DrawsAside::DrawsAside(std::vector<std::unique_ptr<SpareContext>> forSets, std::vector<NamedSet> sets,
-                       std::unique_ptr<SpareContext> forPictures, std::shared_ptr<PicturesForMipmaps> pictures)
-    : _contexts(std::move(forSets)) {
+DrawsAside::DrawsAside(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets)
+    : _contexts(std::move(contexts)) {
   auto shared = std::make_shared<SetsInTurn>(std::move(sets));
   for (const std::unique_ptr<SpareContext>& context : _contexts) {
     _threads.push_back(InContext(*context, [shared](const std::stop_token& stop) {
       Run(*shared, DrawTarget{0, {0, 0}, {1, 1}}, stop);
     }));
   }
-  if (forPictures && pictures) {
-    _threads.push_back(
-        InContext(*forPictures, [pictures](const std::stop_token& stop) { MakeMipmaps(*pictures, stop); }));
-    _contexts.push_back(std::move(forPictures));
-  }
+}
+
+void DrawsAside::MakeMipmapsAside(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures) {
+  _threads.push_back(InContext(*context, [pictures](const std::stop_token& stop) { MakeMipmaps(*pictures, stop); }));
+  _contexts.push_back(std::move(context));
 }
 
 DrawsAside::~DrawsAside() {

@@ -72,19 +72,22 @@ class PicturesForMipmaps {
 ///
 /// In a context of their own, it makes the mipmaps of the pictures given to it, as they come, and keeps them in the
 /// shared cache: a software rasteriser makes each level by a draw that it waits for, and the renderer uploads them
-/// instead. A context prepares its way of making mipmaps at its first (taking 40 to 140 ms), so one does them all.
+/// instead. A context prepares its way of making mipmaps at its first, unless the device has kept it, so one context
+/// makes them all.
 class DrawsAside {
  public:
   /// Threads for the sets, about a quarter of the processor's cores, at most three: the first screens' sets are ready
   /// by the time the first screens draw, while the game and the pictures keep theirs.
   static int SetThreads();
 
-  /// One thread for each context in `forSets`, and one in `forPictures` if there are pictures.
-  DrawsAside(std::vector<std::unique_ptr<SpareContext>> forSets, std::vector<NamedSet> sets,
-             std::unique_ptr<SpareContext> forPictures = nullptr,
-             std::shared_ptr<PicturesForMipmaps> pictures = nullptr);
+  /// One thread for each context, taking the sets in turn.
+  DrawsAside(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets);
   DrawsAside(const DrawsAside&) = delete;
   ~DrawsAside();
+
+  /// Starts the thread for the pictures' mipmaps, once the renderer has made its first mipmaps: prepared in two
+  /// contexts at once, the way of making them takes as long in each.
+  void MakeMipmapsAside(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures);
 
   /// What a thread for the sets does, on the calling thread, in the context current there, until no set is left or
   /// `stop` is requested. Returns how many sets it drew.

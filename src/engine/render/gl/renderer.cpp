@@ -100,8 +100,9 @@ class Renderer::Backend {
     } else if (forMipmaps) {
       forMipmaps->Close();
     }
-    if (!forSets.empty()) _aside.emplace(std::move(forSets), SetsOfThePasses(), std::move(forPictures), forMipmaps);
+    if (!forSets.empty()) _aside.emplace(std::move(forSets), SetsOfThePasses());
     GpuTexture::MakeFirstMipmaps();
+    if (forPictures) _aside->MakeMipmapsAside(std::move(forPictures), forMipmaps);
     _firstDraws.MakeFirstFrames();
   }
 
