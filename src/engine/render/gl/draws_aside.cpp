@@ -47,17 +47,17 @@ std::optional<std::pair<std::string, glm::ivec2>> PicturesForMipmaps::Take(const
 
 int DrawsAside::SetThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 3); }
 
-DrawsAside::DrawsAside(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets)
-    : _contexts(std::move(contexts)) {
+void DrawsAside::StartSets(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets) {
   auto shared = std::make_shared<SetsInTurn>(std::move(sets));
-  for (const std::unique_ptr<SpareContext>& context : _contexts) {
+  for (std::unique_ptr<SpareContext>& context : contexts) {
     _threads.push_back(InContext(*context, [shared](const std::stop_token& stop) {
       Run(*shared, DrawTarget{0, {0, 0}, {1, 1}}, stop);
     }));
+    _contexts.push_back(std::move(context));
   }
 }
 
-void DrawsAside::MakeMipmapsAside(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures) {
+void DrawsAside::StartMipmaps(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures) {
   _threads.push_back(InContext(*context, [pictures](const std::stop_token& stop) { MakeMipmaps(*pictures, stop); }));
   _contexts.push_back(std::move(context));
 }
@@ -107,6 +107,8 @@ std::size_t DrawsAside::Run(SetsInTurn& sets, const DrawTarget& target, const st
 }
 
 void DrawsAside::MakeMipmaps(PicturesForMipmaps& pictures, const std::stop_token& stop) {
+  // Prepares the device's way of making them while the first pictures are being rasterised.
+  GpuTexture::MakeFirstMipmaps();
   // A picture whose mipmaps fail here is left to the renderer, as if it had never been given.
   while (const std::optional<std::pair<std::string, glm::ivec2>> picture = pictures.Take(stop)) {
     GpuTexture::KeepMipmapsAhead(picture->first, picture->second);

@@ -72,22 +72,23 @@ class PicturesForMipmaps {
 ///
 /// In a context of their own, it makes the mipmaps of the pictures given to it, as they come, and keeps them in the
 /// shared cache: a software rasteriser makes each level by a draw that it waits for, and the renderer uploads them
-/// instead. A context prepares its way of making mipmaps at its first, unless the device has kept it, so one context
-/// makes them all.
+/// instead. A context prepares its way of making mipmaps at its first (a software rasteriser takes about 120 ms), so
+/// one context makes them all, and prepares at once.
 class DrawsAside {
  public:
   /// Threads for the sets, about a quarter of the processor's cores, at most three: the first screens' sets are ready
   /// by the time the first screens draw, while the game and the pictures keep theirs.
   static int SetThreads();
 
-  /// One thread for each context, taking the sets in turn.
-  DrawsAside(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets);
+  DrawsAside() = default;
   DrawsAside(const DrawsAside&) = delete;
+  /// Stops its threads.
   ~DrawsAside();
 
-  /// Starts the thread for the pictures' mipmaps, once the renderer has made its first mipmaps: prepared in two
-  /// contexts at once, the way of making them takes as long in each.
-  void MakeMipmapsAside(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures);
+  /// Starts a thread in each context, and they take the sets in turn.
+  void StartSets(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets);
+  /// Starts the thread for the pictures' mipmaps.
+  void StartMipmaps(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures);
 
   /// What a thread for the sets does, on the calling thread, in the context current there, until no set is left or
   /// `stop` is requested. Returns how many sets it drew.

@@ -100,9 +100,9 @@ class Renderer::Backend {
     } else if (forMipmaps) {
       forMipmaps->Close();
     }
-    if (!forSets.empty()) _aside.emplace(std::move(forSets), SetsOfThePasses());
+    if (forPictures) _aside.StartMipmaps(std::move(forPictures), forMipmaps);
+    if (!forSets.empty()) _aside.StartSets(std::move(forSets), SetsOfThePasses());
     GpuTexture::MakeFirstMipmaps();
-    if (forPictures) _aside->MakeMipmapsAside(std::move(forPictures), forMipmaps);
     _firstDraws.MakeFirstFrames();
   }
 
@@ -141,7 +141,7 @@ class Renderer::Backend {
   std::vector<Picture> _pictures;
   std::optional<MultisampleBuffer> _samples;
   DrawTarget _window;
-  std::optional<DrawsAside> _aside;
+  DrawsAside _aside;
   std::optional<PictureWarmUp> _warmUp;  // the last member, so that it stops first
 };
 
