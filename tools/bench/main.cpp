@@ -88,14 +88,14 @@ void CompareFirstAndLaterRun(std::vector<std::string> arguments) {
     MeasureInOwnProcess(once, cache.Path(), outputs.Path() / run);
     runs.push_back(ReadColumns(outputs.Path() / run));
   }
-  fmt::print("{:20} {:>29} {:>29}\n", "longest frame, median", "first run after an install", "a later run");
+  fmt::print("{:26} {:>31} {:>31}\n", "longest frame (next), median", "first run after an install", "a later run");
   for (std::size_t row = 0; row < runs[0].size(); ++row) {
     const auto cell = [&](std::size_t run) {
       const std::vector<std::string>& line = runs[run].at(row);
-      if (line.size() == 2) return fmt::format("{:>29}", line[1] + " MB");
-      return fmt::format("{:>16} ms {:>6} ms", line[1], line[2]);
+      if (line.size() == 2) return fmt::format("{:>31}", line[1] + " MB");
+      return fmt::format("{:>10} ({:>5}) ms {:>6} ms", line[1], line[2], line[3]);
     };
-    fmt::print("{:20} {} {}\n", runs[0][row][0], cell(0), cell(1));
+    fmt::print("{:26} {} {}\n", runs[0][row][0], cell(0), cell(1));
   }
 }
 

@@ -206,7 +206,11 @@ void MeasureHitches(const HitchOptions& options) {
     act();
     run.driver.Step(settling);
     const std::vector<float> frames = run.TakeStats().frameMilliseconds;
-    fmt::print("{}\t{:.1f}\t{:.2f}\n", what, Quantile(frames, 1), Quantile(frames, 0.5f));
+    // The longest and the next, as a start may take one long frame.
+    std::vector<float> sorted = frames;
+    std::ranges::sort(sorted, std::greater{});
+    const float next = sorted.size() > 1 ? sorted[1] : 0;
+    fmt::print("{}\t{:.1f}\t{:.1f}\t{:.2f}\n", what, Quantile(frames, 1), next, Quantile(frames, 0.5f));
     std::fflush(stdout);
     if (!options.shots.empty()) run.driver.Shot(options.shots / fmt::format("{}.png", what));
   };
