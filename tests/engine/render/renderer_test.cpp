@@ -258,6 +258,21 @@ TEST_F(Drawing, AWhitePictureShowsItsAlphaAndThenTheColoursWrittenToIt) {
   EXPECT_THAT(At(-0.9f, -0.9f), IsAbout(128, 128, 255));
 }
 
+TEST_F(Drawing, APictureWhiteButForItsLastPixelsShowsTheirColour) {
+  // Past the first thousand pixels, which are read in one go.
+  Bitmap bitmap(40, 40, {255, 255, 255, 255});
+  for (int y = 36; y < 40; ++y) {
+    for (int x = 36; x < 40; ++x) bitmap.At(x, y) = {255, 0, 0, 255};
+  }
+  Texture texture(std::move(bitmap));
+  Sheets sheets;
+  sheets.layers = {{{&texture}, kWhite}};
+  camera->AddOverlay({&sheets, sheets.Life()});
+  Draw();
+  EXPECT_THAT(At(0.97f, -0.97f), IsAbout(255, 0, 0));
+  EXPECT_THAT(At(-0.9f, 0.9f), IsAbout(255, 255, 255));
+}
+
 TEST_F(Drawing, PicturesFirstDrawnInOneFrameEachShowTheirOwn) {
   // Sixteen squares of their own colours and sizes, in a grid of four by four cells.
   constexpr int kCells = 4;

@@ -32,8 +32,17 @@ bool CoversAll(const Bitmap& bitmap) {
 }
 
 bool IsWhite(std::span<const Pixel> pixels) {
-  return std::ranges::all_of(pixels,
-                             [](const Pixel& pixel) { return pixel.r == 255 && pixel.g == 255 && pixel.b == 255; });
+  // A block at a time, without a branch inside, which the compiler makes vector code of: a glyph atlas is white all
+  // over, so all of its eight megabytes are read.
+  constexpr std::size_t kBlock = 1024;
+  for (std::size_t start = 0; start < pixels.size(); start += kBlock) {
+    std::uint8_t all = 255;
+    for (const Pixel& pixel : pixels.subspan(start, std::min(kBlock, pixels.size() - start))) {
+      all &= pixel.r & pixel.g & pixel.b;
+    }
+    if (all != 255) return false;
+  }
+  return true;
 }
 
 /// White multiplied by its alpha is the alpha in every channel, so one channel is read for all four.
@@ -153,28 +162,35 @@ bool GpuTexture::UploadKeptMipmaps(const Texture& vector) {
   return true;
 }
 
+GpuTexture::Coverage GpuTexture::CoverageOf(const Bitmap& bitmap) {
+  return {IsWhite(bitmap.pixels), CoversAll(bitmap)};
+}
+
 void GpuTexture::UploadPixelsOf(const Texture& texture, bool repeats) {
   // A large picture, such as the glyph atlas, is uploaded from where it is unless its colours must change: a copy of
   // megabytes in fresh memory costs a first frame more than the upload.
   const Bitmap& bitmap = texture.Pixels();
-  if (IsWhite(bitmap.pixels) || CoversAll(bitmap)) {
-    Store(bitmap, repeats, nullptr);
+  const Coverage coverage = CoverageOf(bitmap);
+  if (coverage.white || coverage.opaque) {
+    Store(bitmap, repeats, nullptr, coverage);
   } else {
-    Upload(bitmap, repeats);
+    Bitmap premultiplied = bitmap;
+    Premultiply(premultiplied.pixels);
+    Store(premultiplied, repeats, nullptr, coverage);
   }
 }
 
 void GpuTexture::Upload(Bitmap bitmap, bool repeats, const Texture* vector) {
-  if (!IsWhite(bitmap.pixels) && !CoversAll(bitmap)) Premultiply(bitmap.pixels);
-  Store(bitmap, repeats, vector);
+  const Coverage coverage = CoverageOf(bitmap);
+  if (!coverage.white && !coverage.opaque) Premultiply(bitmap.pixels);
+  Store(bitmap, repeats, vector, coverage);
 }
 
-void GpuTexture::Store(const Bitmap& bitmap, bool repeats, const Texture* vector) {
+void GpuTexture::Store(const Bitmap& bitmap, bool repeats, const Texture* vector, Coverage coverage) {
   _repeats = repeats;
   _size = {bitmap.width, bitmap.height};
-  // Premultiplying keeps both: it leaves an opaque pixel as it is and turns no pixel white.
-  _opaque = CoversAll(bitmap);
-  _white = IsWhite(bitmap.pixels);
+  _opaque = coverage.opaque;
+  _white = coverage.white;
   ReadAlphaAlone(_white);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (_white) {

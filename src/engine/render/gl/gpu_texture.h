@@ -51,11 +51,19 @@ class GpuTexture {
   static std::vector<SamplerKind> KindsFor(TextureUse use);
 
  private:
+  /// What an upload reads of a picture's pixels, once: a large picture takes milliseconds to read through.
+  struct Coverage {
+    bool white = false;  ///< white all over, whatever its alpha
+    bool opaque = false;
+  };
+  static Coverage CoverageOf(const Bitmap& bitmap);
+
   /// Premultiplies the colours, unless the picture is opaque or white.
   void Upload(Bitmap bitmap, bool repeats, const Texture* vector = nullptr);
   void UploadPixelsOf(const Texture& texture, bool repeats);
-  /// Of colours premultiplied already.
-  void Store(const Bitmap& bitmap, bool repeats, const Texture* vector);
+  /// Of colours premultiplied already, which keeps the coverage: it leaves an opaque pixel as it is and turns no pixel
+  /// white.
+  void Store(const Bitmap& bitmap, bool repeats, const Texture* vector, Coverage coverage);
   /// From those kept for the SVG, if the shared cache holds them.
   bool UploadKeptMipmaps(const Texture& vector);
   /// The smaller levels, one after another, unless the device cannot give them.
