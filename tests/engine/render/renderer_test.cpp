@@ -629,6 +629,33 @@ TEST_F(DrawingAhead, TheSideDrawsEachSetThatCompilesWhereNothingShows) {
   EXPECT_THAT(Errors::Take(), testing::IsEmpty());
 }
 
+TEST(SetsInTurn, EachIsTakenOnceAndAWaitEndsWhenTheFirstAreDoneOrNoTakerIsLeft) {
+  SetsInTurn sets({{.source = "a"}, {.source = "b"}, {.source = "c"}}, 2);
+  const NamedSet* first = sets.Take();
+  const NamedSet* second = sets.Take();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->source + second->source + sets.Take()->source, "abc");
+  EXPECT_FALSE(sets.Take());
+
+  sets.Done(*second);
+  EXPECT_FALSE(sets.WaitForFirst(2, std::chrono::milliseconds(10)));
+  std::jthread drawer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sets.Done(*first);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(sets.WaitForFirst(2, std::chrono::seconds(10)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(sets.WaitForFirst(3, std::chrono::milliseconds(10)));
+
+  // Once both takers have left, the third will not be drawn: no waiting for it.
+  sets.Leave();
+  sets.Leave();
+  const auto later = std::chrono::steady_clock::now();
+  EXPECT_FALSE(sets.WaitForFirst(3, std::chrono::seconds(10)));
+  EXPECT_LT(std::chrono::steady_clock::now() - later, std::chrono::seconds(5));
+}
+
 TEST(PicturesForMipmaps, ATakeWaitsForAPictureAndEndsOnceClosedAndEmptyOrStopped) {
   PicturesForMipmaps pictures;
   std::stop_source stop;

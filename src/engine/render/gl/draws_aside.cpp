@@ -9,13 +9,17 @@
 namespace shelvora {
 namespace {
 
-/// Runs `job` on a thread of the lowest priority with `context` current there.
-std::jthread InContext(SpareContext& context, std::function<void(const std::stop_token&)> job) {
-  return std::jthread([&context, job = std::move(job)](const std::stop_token& stop) {
+/// Runs `job` on a thread of the lowest priority with `context` current there, and then `ended`, even when the
+/// context cannot be made current.
+std::jthread InContext(SpareContext& context, std::function<void(const std::stop_token&)> job,
+                       std::function<void()> ended = {}) {
+  return std::jthread([&context, job = std::move(job), ended = std::move(ended)](const std::stop_token& stop) {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-    if (!context.MakeCurrent()) return;
-    job(stop);
-    context.Release();
+    if (context.MakeCurrent()) {
+      job(stop);
+      context.Release();
+    }
+    if (ended) ended();
   });
 }
 
@@ -45,16 +49,57 @@ std::optional<std::pair<std::string, glm::ivec2>> PicturesForMipmaps::Take(const
   return picture;
 }
 
+SetsInTurn::SetsInTurn(std::vector<NamedSet> sets, int takers)
+    : _sets(std::move(sets)), _done(_sets.size(), false), _takers(takers) {}
+
+const NamedSet* SetsInTurn::Take() {
+  const std::size_t next = _next.fetch_add(1);
+  return next < _sets.size() ? &_sets[next] : nullptr;
+}
+
+void SetsInTurn::Done(const NamedSet& set) {
+  {
+    const std::scoped_lock lock(_mutex);
+    _done.at(static_cast<std::size_t>(&set - _sets.data())) = true;
+  }
+  _changed.notify_all();
+}
+
+void SetsInTurn::Leave() {
+  {
+    const std::scoped_lock lock(_mutex);
+    --_takers;
+  }
+  _changed.notify_all();
+}
+
+bool SetsInTurn::WaitForFirst(std::size_t count, std::chrono::milliseconds longest) {
+  const auto first = [&] {
+    return std::all_of(_done.begin(), _done.begin() + static_cast<std::ptrdiff_t>(std::min(count, _done.size())),
+                       std::identity{});
+  };
+  std::unique_lock lock(_mutex);
+  _changed.wait_for(lock, longest, [&] { return first() || _takers <= 0; });
+  return first();
+}
+
 int DrawsAside::SetThreads() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 3); }
 
 void DrawsAside::StartSets(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets) {
-  auto shared = std::make_shared<SetsInTurn>(std::move(sets));
+  _sets = std::make_shared<SetsInTurn>(std::move(sets), static_cast<int>(contexts.size()));
   for (std::unique_ptr<SpareContext>& context : contexts) {
-    _threads.push_back(InContext(*context, [shared](const std::stop_token& stop) {
-      Run(*shared, DrawTarget{0, {0, 0}, {1, 1}}, stop);
-    }));
+    _threads.push_back(InContext(
+        *context,
+        [shared = _sets](const std::stop_token& stop) {
+          Run(*shared, DrawTarget{0, {0, 0}, {1, 1}}, stop);
+        },
+        [shared = _sets] { shared->Leave(); }));
     _contexts.push_back(std::move(context));
   }
+}
+
+bool DrawsAside::WaitForFirstSets(std::size_t count, std::chrono::milliseconds longest) {
+  return _sets && _sets->WaitForFirst(count, longest);
 }
 
 void DrawsAside::StartMipmaps(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures) {
@@ -92,10 +137,14 @@ std::size_t DrawsAside::Run(SetsInTurn& sets, const DrawTarget& target, const st
       if (known->second != 0) draw(known->second, *set);
     }
     const GLuint program = link(*set);
-    if (program == 0) continue;
+    if (program == 0) {
+      sets.Done(*set);
+      continue;
+    }
     draw(program, *set);
     glUseProgram(0);
     glDeleteProgram(program);
+    sets.Done(*set);
     ++drawn;
   }
   glUseProgram(0);

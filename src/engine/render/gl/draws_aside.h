@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,16 +29,25 @@ std::vector<NamedSet> SetsOfThePasses();
 /// Sets shared by the threads that make them: each is taken once, in order. Safe on any thread.
 class SetsInTurn {
  public:
-  explicit SetsInTurn(std::vector<NamedSet> sets) : _sets(std::move(sets)) {}
+  /// For `takers` threads.
+  SetsInTurn(std::vector<NamedSet> sets, int takers = 1);
   /// The first set not taken yet, if any.
-  const NamedSet* Take() {
-    const std::size_t next = _next.fetch_add(1);
-    return next < _sets.size() ? &_sets[next] : nullptr;
-  }
+  const NamedSet* Take();
+  /// Tells that a set taken is drawn, or would not compile.
+  void Done(const NamedSet& set);
+  /// Tells that a taker takes no more.
+  void Leave();
+  /// Waits until each of the first `count` sets is done, for at most `longest`, and for no longer once every taker has
+  /// left. Says whether they are done.
+  bool WaitForFirst(std::size_t count, std::chrono::milliseconds longest);
 
  private:
   const std::vector<NamedSet> _sets;
   std::atomic<std::size_t> _next = 0;
+  std::mutex _mutex;
+  std::condition_variable _changed;
+  std::vector<bool> _done;
+  int _takers;
 };
 
 /// SVG pictures that the shared cache holds, at a size each, whose mipmaps are to be made on the side, as they come.
@@ -87,6 +97,9 @@ class DrawsAside {
 
   /// Starts a thread in each context, and they take the sets in turn.
   void StartSets(std::vector<std::unique_ptr<SpareContext>> contexts, std::vector<NamedSet> sets);
+  /// Waits, for at most `longest`, until the first `count` sets are drawn: a frame that meets one of them while it is
+  /// being compiled here would compile it as well, and take as long again. Says whether they are.
+  bool WaitForFirstSets(std::size_t count, std::chrono::milliseconds longest);
   /// Starts the thread for the pictures' mipmaps.
   void StartMipmaps(std::unique_ptr<SpareContext> context, std::shared_ptr<PicturesForMipmaps> pictures);
 
@@ -97,6 +110,7 @@ class DrawsAside {
   static void MakeMipmaps(PicturesForMipmaps& pictures, const std::stop_token& stop = {});
 
  private:
+  std::shared_ptr<SetsInTurn> _sets;
   std::vector<std::unique_ptr<SpareContext>> _contexts;
   std::vector<std::jthread> _threads;  // after the contexts, so that they stop first
 };

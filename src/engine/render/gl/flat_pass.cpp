@@ -50,8 +50,8 @@ std::vector<std::pair<ShaderFeatures, DrawState>> FlatPass::SetsOf(bool plain) {
   }
   if (!plain) return sets;
   // The plain paint's first, in the order in which a run's first screens meet them: a backdrop too large for mipmaps,
-  // which covers all, with a small picture and text over it, then plain colour that covers all, a large picture over
-  // others, and plain colour that blends.
+  // which covers all, with a small picture and text over it (the first frame's), then plain colour that covers all, a
+  // large picture over others, and plain colour that blends.
   const SamplerKind text = kinds.front();
   const SamplerKind small{.mipmapped = true};
   const SamplerKind large{};

@@ -14,6 +14,8 @@ class FlatPass {
 
   /// The features and states that it may draw a shader in, the plain one's or a material's, the likeliest first.
   static std::vector<std::pair<ShaderFeatures, DrawState>> SetsOf(bool plain);
+  /// How many of the plain paint's sets a screen's first frame meets: the first that SetsOf gives.
+  static constexpr std::size_t kFirstFrameSets = 3;
   /// The shader of paint without a material.
   static constexpr std::string_view kPlainShaderName = "UI/Default";
 

@@ -14,6 +14,8 @@ namespace shelvora {
 namespace {
 
 constexpr float kReferenceHeight = 1280;
+/// Of a start, for a device that is slow to compile on the side.
+constexpr std::chrono::milliseconds kLongestWaitForFirstSets{200};
 constexpr GLbitfield kDepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 void Clear(const Color& color, GLbitfield alsoBuffers = 0) {
@@ -103,6 +105,8 @@ class Renderer::Backend {
     if (forPictures) _aside.StartMipmaps(std::move(forPictures), forMipmaps);
     if (!forSets.empty()) _aside.StartSets(std::move(forSets), SetsOfThePasses());
     GpuTexture::MakeFirstMipmaps();
+    // The plain paint's first sets, which come first, are compiled on the side by now, or soon.
+    _aside.WaitForFirstSets(FlatPass::kFirstFrameSets, kLongestWaitForFirstSets);
     _firstDraws.MakeFirstFrames();
   }
 
