@@ -1,4 +1,4 @@
-// First draws made on another thread, in a context of their own, for a run that remembers none.
+// First draws made on other threads, in contexts of their own, for a run that remembers none.
 #pragma once
 
 #include <atomic>
@@ -30,7 +30,7 @@ std::vector<NamedSet> SetsOfThePasses();
 class SetsInTurn {
  public:
   /// For `takers` threads.
-  SetsInTurn(std::vector<NamedSet> sets, int takers = 1);
+  explicit SetsInTurn(std::vector<NamedSet> sets, int takers = 1);
   /// The first set not taken yet, if any.
   const NamedSet* Take();
   /// Tells that a set taken is drawn, or would not compile.
