@@ -152,6 +152,27 @@ TEST_F(Views, ASceneSwitchHandsOverInputAfterTheFadeAndClearsTheBus) {
   EXPECT_EQ(UIMgr::Count(), 0);
 }
 
+TEST_F(Views, AViewPreparedIsReadThenAndKeptUntilItsSwitch) {
+  assets.Write("Places/Shop.template.json", R"({"children": [{"name": "AsPrepared"}]})");
+  assets.Write("Places/Shop3D.template.json", R"({"children": [{"name": "Counter"}]})");
+  SceneMgr::Prepare("Places/Shop");
+  Resources::ReleaseUnused();
+  // Changed after it was read: the switch shows what was read.
+  assets.Write("Places/Shop.template.json", R"({"children": [{"name": "AsChanged"}]})");
+  SceneMgr::LoadScene3D("Places/Shop");
+  EXPECT_TRUE(SceneMgr::GetCurScene()->Find("AsPrepared"));
+  EXPECT_TRUE(SceneMgr::MainRoot3D->Find("Shop3D/Counter"));
+  StepSeconds(1);  // the switch is over, and what it no longer uses is released
+  SceneMgr::LoadScene("Places/Shop");
+  EXPECT_TRUE(SceneMgr::GetCurScene()->Find("AsChanged"));
+
+  // A missing or broken view is left to its switch to report.
+  assets.Write("Places/Broken.template.json", "{");
+  SceneMgr::Prepare("Places/Broken");
+  SceneMgr::Prepare("Nowhere");
+  EXPECT_ANY_THROW(SceneMgr::LoadScene("Places/Broken"));
+}
+
 TEST_F(Views, EffectsEndWhereTheyShouldAndLeaveNoCopiesBehind) {
   const Ref<Node> cell = Spawn(R"({"size": [9, 9], "position": [0, 50]})");
   TweenMgr::BezierFlyer(cell, {.p3 = {100, 0, 0}, .count = 3, .duration = 1}, Note('b'));

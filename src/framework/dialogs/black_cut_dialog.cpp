@@ -37,6 +37,7 @@ void BlackCutDialog::Fields(FieldList& fields) {
 }
 
 void BlackCutDialog::JumpScene(Action callback) {
+  SceneMgr::Prepare("GameScene");
   Open(Bind(this, [callback] { SceneMgr::LoadScene3D("GameScene", callback); }));
 }
 

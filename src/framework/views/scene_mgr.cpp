@@ -31,6 +31,9 @@ void SetTakesInput(Ref<Node> view, bool takesInput) {
   group->SetBlocksRaycasts(takesInput);
 }
 
+/// The templates of the view to come, kept from Prepare until the switch to it.
+std::vector<Asset<Template>> prepared;
+
 void CompleteSwitch() {
   std::exchange(onCompletedCallback, {})();
   Resources::ReleaseUnused();
@@ -76,6 +79,7 @@ Ref<Node> SceneMgr::LoadScene(const std::string& path, Action callback) {
   AssetLoader::ReleaseDownloads();
 
   const Ref<Node> newScene = ResMgr::LoadRes<Node>(path, MainRoot);
+  prepared.clear();
   newScene->SetSiblingIndex(0);
   const Ref<Node> oldScene = GetCurScene();
   sceneInfo = Describe(path, newScene);
@@ -88,6 +92,16 @@ void SceneMgr::LoadScene3D(const std::string& path, Action callback) {
   RequireTemplate(companion);
   LoadScene(path, std::move(callback));
   sceneInfo3D = Describe(path, ResMgr::LoadRes<Node>(companion, MainRoot3D));
+}
+
+void SceneMgr::Prepare(const std::string& path) {
+  for (const std::string& each : {path, path + "3D"}) {
+    try {
+      if (Asset<Template> source = ResMgr::Load<Template>(each)) prepared.push_back(std::move(source));
+    } catch (const std::exception&) {
+      // Reported by the switch.
+    }
+  }
 }
 
 bool SceneMgr::_JudgeInfo() { return sceneInfo.has_value(); }

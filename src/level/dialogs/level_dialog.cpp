@@ -16,6 +16,7 @@ Action LevelDialog::WayOut(std::function<void()> way) {
 void LevelDialog::GoHome() {
   AdManager::I().ShowOutsideInterstitial(WayOut([this] {
     OnClose();
+    SceneMgr::Prepare("MainScene");
     BlackCutDialog::Show([] { SceneMgr::LoadScene("MainScene", [] { BlackCutDialog::Hide(); }); });
   }));
 }

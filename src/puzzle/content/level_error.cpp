@@ -11,6 +11,7 @@ namespace shelvora {
 namespace {
 
 void ReturnToMainScene(bool /*yes*/) {
+  SceneMgr::Prepare("MainScene");
   BlackCutDialog::Show([] { SceneMgr::LoadScene("MainScene", [] { BlackCutDialog::Hide(); }); });
 }
 
