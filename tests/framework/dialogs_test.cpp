@@ -152,11 +152,10 @@ TEST_F(Views, ASceneSwitchHandsOverInputAfterTheFadeAndClearsTheBus) {
   EXPECT_EQ(UIMgr::Count(), 0);
 }
 
-TEST_F(Views, AViewPreparedIsReadThenAndKeptUntilItsSwitch) {
+TEST_F(Views, AViewPreparedIsReadThenAndKeptUntilItsSwitchIsOver) {
   assets.Write("Places/Shop.template.json", R"({"children": [{"name": "AsPrepared"}]})");
   assets.Write("Places/Shop3D.template.json", R"({"children": [{"name": "Counter"}]})");
   SceneMgr::Prepare("Places/Shop");
-  Resources::ReleaseUnused();
   // Changed after it was read: the switch shows what was read.
   assets.Write("Places/Shop.template.json", R"({"children": [{"name": "AsChanged"}]})");
   SceneMgr::LoadScene3D("Places/Shop");

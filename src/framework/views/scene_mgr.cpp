@@ -31,9 +31,6 @@ void SetTakesInput(Ref<Node> view, bool takesInput) {
   group->SetBlocksRaycasts(takesInput);
 }
 
-/// The templates of the view to come, kept from Prepare until the switch to it.
-std::vector<Asset<Template>> prepared;
-
 void CompleteSwitch() {
   std::exchange(onCompletedCallback, {})();
   Resources::ReleaseUnused();
@@ -79,7 +76,6 @@ Ref<Node> SceneMgr::LoadScene(const std::string& path, Action callback) {
   AssetLoader::ReleaseDownloads();
 
   const Ref<Node> newScene = ResMgr::LoadRes<Node>(path, MainRoot);
-  prepared.clear();
   newScene->SetSiblingIndex(0);
   const Ref<Node> oldScene = GetCurScene();
   sceneInfo = Describe(path, newScene);
@@ -95,9 +91,10 @@ void SceneMgr::LoadScene3D(const std::string& path, Action callback) {
 }
 
 void SceneMgr::Prepare(const std::string& path) {
+  // The resources keep what they load until unused ones are released, which a switch does once it is over.
   for (const std::string& each : {path, path + "3D"}) {
     try {
-      if (Asset<Template> source = ResMgr::Load<Template>(each)) prepared.push_back(std::move(source));
+      ResMgr::Load<Template>(each);
     } catch (const std::exception&) {
       // Reported by the switch.
     }

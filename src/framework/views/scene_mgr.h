@@ -49,9 +49,9 @@ void InitSceneSize(Ref<Node> tfMainCanvas);
 Ref<Node> LoadScene(const std::string& path, Action callback = {});
 /// The same, with the 3D companion at the path followed by "3D".
 void LoadScene3D(const std::string& path, Action callback = {});
-/// Reads the template of a view to come, and of its 3D companion if there is one, and keeps them until the next switch:
-/// a view's templates take milliseconds to read, which is better spent while the screen fades than in the frame that
-/// shows the view. A missing or broken template is left to the switch to report.
+/// Reads the template of a view to come, and of its 3D companion if there is one, so that the switch to it finds them
+/// read: a view's templates take milliseconds to read, which is better spent while the screen fades than in the frame
+/// that shows the view. A missing or broken template is left to the switch to report.
 void Prepare(const std::string& path);
 
 bool _JudgeInfo();
