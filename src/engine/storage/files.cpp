@@ -62,4 +62,14 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, Durability durabi
   if (const int closed = Close(entries, true)) Fail("cannot flush", folder, closed);
 }
 
+void SyncFiles(const std::vector<fs::path>& paths) {
+  for (const fs::path& path : paths) {
+    // A descriptor of its own serves: what is written to a file reaches the disk with any descriptor's flush.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) continue;
+    if (descriptor < 0) Fail("cannot open", path, errno);
+    if (const int closed = Close(descriptor, true)) Fail("cannot flush", path, closed);
+  }
+}
+
 }  // namespace shelvora

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace shelvora {
 
@@ -24,5 +25,8 @@ enum class Durability {
 /// bytes or all of the new ones. Throws when it cannot.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                  Durability durability = Durability::SurvivesKill);
+
+/// Waits until the disk has all that was written to each of these files and folders that exists. Throws when it cannot.
+void SyncFiles(const std::vector<std::filesystem::path>& paths);
 
 }  // namespace shelvora

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <future>
 #include <set>
 #include <utility>
 
@@ -28,6 +30,10 @@ struct Store {
   /// Set for as long as saving fails.
   std::optional<double> retryTime;
   int flushCount = 0;
+  /// The sync of the last FlushAside, from when it starts until the frame that takes its outcome.
+  std::future<void> syncing;
+  /// A FlushAside came while the sync before it was running.
+  bool syncsAgain = false;
 };
 
 std::optional<Store> openStore;
@@ -78,6 +84,27 @@ void Save(Store& store, Durability durability) {
   }
 }
 
+/// Has a thread of its own wait for the disk; without one, this thread waits.
+void SyncAside(Store& store) {
+  try {
+    store.syncing = std::async(std::launch::async, SyncFiles, store.database.Files());
+  } catch (const std::system_error&) {  // no thread to be had
+    Save(store, Durability::SurvivesPowerCut);
+  }
+}
+
+/// Takes the outcome of a sync that has ended, and starts the next one if it is due.
+void TakeSync(Store& store) {
+  if (!store.syncing.valid() || store.syncing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  try {
+    store.syncing.get();
+  } catch (const std::runtime_error&) {
+    Save(store, Durability::SurvivesPowerCut);  // which tells the player when it fails too
+    store.syncsAgain = false;
+  }
+  if (std::exchange(store.syncsAgain, false)) SyncAside(store);
+}
+
 }  // namespace
 
 std::optional<int> GetInt(const std::string& key) { return Get<int>(key); }
@@ -113,6 +140,17 @@ void Flush() {
   Save(TheStore(), Durability::SurvivesPowerCut);
 }
 
+void FlushAside() {
+  Store& store = TheStore();
+  ++store.flushCount;
+  Save(store, Durability::SurvivesKill);
+  if (store.retryTime) return;  // the player knows, and the commit is tried again
+  if (store.syncing.valid())
+    store.syncsAgain = true;
+  else
+    SyncAside(store);
+}
+
 int FlushCount() { return TheStore().flushCount; }
 
 void Start(const std::filesystem::path& dataFolder) {
@@ -133,9 +171,11 @@ void EndFrame() {
   Store& store = TheStore();
   const bool isDue = store.retryTime ? Time::Real() >= *store.retryTime : true;
   if (isDue && !store.changed.empty()) Save(store, Durability::SurvivesKill);
+  TakeSync(store);
 }
 
 void Stop() {
+  if (const Store& store = TheStore(); store.syncing.valid()) store.syncing.wait();
   Flush();
   openStore.reset();
 }

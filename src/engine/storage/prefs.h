@@ -34,7 +34,10 @@ const Values& All();
 
 /// Commits what is written so far and waits until the disk has it, so that it also survives a power cut.
 void Flush();
-/// How often Flush was called in this run.
+/// Commits what is written so far, and has the disk take it on a thread of its own, so that no frame waits for the
+/// disk: until then, it survives a kill but perhaps not a power cut. When that sync fails, the next frame flushes.
+void FlushAside();
+/// How often Flush or FlushAside was called in this run.
 int FlushCount();
 
 // For the engine.

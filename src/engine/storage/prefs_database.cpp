@@ -162,6 +162,11 @@ void PrefsDatabase::Sync() {
   Check(sqlite3_wal_checkpoint_v2(Writer(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
 }
 
+std::vector<fs::path> PrefsDatabase::Files() const {
+  // A commit is kept once the log has it; the database holds what a checkpoint moved out of the log.
+  return {LogOf(_file), _file, _file.parent_path()};
+}
+
 sqlite3* PrefsDatabase::Writer() {
   if (_writer) return _writer.get();
   if (!fs::exists(_file)) Create(_file);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/storage/prefs.h"
 
@@ -32,6 +33,8 @@ class PrefsDatabase {
   void Write(const Prefs::Values& values, const std::set<std::string>& keys);
   /// Waits until the disk has all that was written.
   void Sync();
+  /// The files and the folder whose sync, from any thread, has the disk keep all that was written so far.
+  std::vector<std::filesystem::path> Files() const;
 
  private:
   sqlite3* Writer();

@@ -103,6 +103,26 @@ TEST_F(PrefsTest, AKillKeepsFinishedFramesAndFlushesAndNothingElse) {
   EXPECT_THAT(alerts, IsEmpty());
 }
 
+TEST_F(PrefsTest, AFlushAsideCommitsAtOnceAndItsSyncOutlastsNoRun) {
+  Prefs::SetInt("gold", 50);
+  Prefs::FlushAside();
+  EXPECT_EQ(Prefs::FlushCount(), 1);
+  Kill();
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("gold"), 50);
+
+  // A run that ends while the sync runs waits for it, and the next finds all.
+  for (int gold = 1; gold <= 3; ++gold) {
+    Prefs::SetInt("gold", gold);
+    Prefs::FlushAside();
+    Step();
+  }
+  engine.reset();
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("gold"), 3);
+  EXPECT_THAT(alerts, IsEmpty());
+}
+
 TEST_F(PrefsTest, SetsEachDamagedDatabaseAsideUntouchedAndTellsThePlayer) {
   for (int key = 0; key < 500; ++key) Prefs::SetString(std::to_string(key), std::string(50, 'x'));
   engine.reset();

@@ -66,7 +66,7 @@ void PrefsSave() {
   if (AutoSaveIntervalTime == 0 || std::exchange(flushIsPending, true)) return;
   AppUtil::DelayCallBack().Add(static_cast<float>(AutoSaveIntervalTime), [] {
     flushIsPending = false;
-    Save();
+    Prefs::FlushAside();  // in the midst of play: no frame waits for the disk
   });
 }
 
