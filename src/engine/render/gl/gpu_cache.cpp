@@ -1,6 +1,16 @@
 #include "engine/render/gl/gpu_cache.h"
 
+#include <atomic>
+#include <set>
+#include <thread>
+
 namespace shelvora {
+namespace {
+
+/// Threads, besides the one that draws, that rasterise a frame's new pictures: the device is idle meanwhile.
+int RasterisingHelpers() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 0, 3); }
+
+}  // namespace
 
 void GpuCache::BeginFrame(float density) {
   _density = density;
@@ -9,9 +19,45 @@ void GpuCache::BeginFrame(float density) {
   _meshes.DropOrphans();
 }
 
+std::vector<std::optional<Bitmap>> GpuCache::RasteriseNew(std::span<const Picture> pictures) {
+  std::vector<std::pair<std::size_t, float>> due;  // by the picture's index, the density
+  std::set<std::pair<const Texture*, TextureUse>> seen;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const auto& [texture, use] = pictures[i];
+    if (!seen.insert({texture, use}).second) continue;
+    if (const auto density = _textures[*texture][use].DensityToRasterise(*texture, use, _density))
+      due.emplace_back(i, *density);
+  }
+  std::vector<std::optional<Bitmap>> rasterised(pictures.size());
+  if (due.size() < 2) return rasterised;
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t taken = next++; taken < due.size(); taken = next++) {
+      const auto [i, density] = due[taken];
+      try {
+        rasterised[i] = pictures[i].texture->Rasterise(density);
+      } catch (const std::exception&) {
+        // Bind rasterises it again, and reports it.
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int i = 0; i < RasterisingHelpers() && static_cast<std::size_t>(i + 1) < due.size(); ++i) {
+      helpers.emplace_back(work);
+    }
+    work();
+  }
+  return rasterised;
+}
+
 void GpuCache::Prepare(std::span<const Picture> pictures) {
+  std::vector<std::optional<Bitmap>> rasterised = RasteriseNew(pictures);
   bool broughtUp = false;
-  for (const auto& [texture, use] : pictures) broughtUp |= _textures[*texture][use].Bind(*texture, use, _density);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const auto& [texture, use] = pictures[i];
+    broughtUp |= _textures[*texture][use].Bind(*texture, use, _density, std::move(rasterised[i]));
+  }
   // The device is idle here, and keeping one picture's levels costs a frame with no new pictures little.
   if (broughtUp) return;
   for (const auto& [texture, use] : pictures) {

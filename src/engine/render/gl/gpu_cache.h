@@ -52,6 +52,10 @@ class GpuCache {
   }
 
  private:
+  /// The SVG pictures among them that their first upload would rasterise, by index, rasterised side by side when there
+  /// are several: a screen's first frame may meet a dozen that the warm-up has not reached.
+  std::vector<std::optional<Bitmap>> RasteriseNew(std::span<const Picture> pictures);
+
   float _density = 1;
   /// By a shader's whole definition, not its source alone: a uniform that no material sets keeps what the program last
   /// had, so only shaders that are the same share a program.

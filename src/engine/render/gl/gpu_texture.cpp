@@ -76,14 +76,23 @@ std::size_t PixelsOf(std::span<const glm::ivec2> levels) {
 
 }  // namespace
 
-bool GpuTexture::Bind(const Texture& texture, TextureUse use, float density) {
+std::optional<float> GpuTexture::DensityToRasterise(const Texture& texture, TextureUse use, float density) const {
+  if (!texture.IsVector()) return std::nullopt;
+  const float wanted = density * ZoomOf(texture, use);
+  return wanted != _density ? std::optional(wanted) : std::nullopt;
+}
+
+bool GpuTexture::Bind(const Texture& texture, TextureUse use, float density, std::optional<Bitmap> rasterised) {
   glBindTexture(GL_TEXTURE_2D, _name);
   const float wanted = texture.IsVector() ? density * ZoomOf(texture, use) : 1;
   const bool isNew = std::exchange(_density, wanted) != wanted;
   if (isNew) {
     if (texture.IsVector()) {
       Bitmap bitmap(1, 1);
-      Errors::Guard("drawing", [&] { bitmap = texture.Rasterise(wanted); });
+      if (rasterised)
+        bitmap = std::move(*rasterised);
+      else
+        Errors::Guard("drawing", [&] { bitmap = texture.Rasterise(wanted); });
       Upload(std::move(bitmap), /*repeats=*/false, &texture);
     } else {
       UploadPixelsOf(texture, /*repeats=*/use == TextureUse::OnMesh);

@@ -27,8 +27,10 @@ struct SamplerKind {
 class GpuTexture {
  public:
   /// Binds the texture, after bringing it up to date. `density` is the screen's pixels to the UI unit. Says whether it
-  /// brought a new picture up.
-  bool Bind(const Texture& texture, TextureUse use, float density);
+  /// brought a new picture up. An SVG's picture is `rasterised` when given, as Texture::Rasterise made it.
+  bool Bind(const Texture& texture, TextureUse use, float density, std::optional<Bitmap> rasterised = std::nullopt);
+  /// The density at which Bind would rasterise the texture's SVG, if it would.
+  std::optional<float> DensityToRasterise(const Texture& texture, TextureUse use, float density) const;
   /// Keeps the smaller levels that the device made for an SVG's picture in the shared cache, if it has not yet, so that
   /// a later run uploads them instead: a software rasteriser makes each level by a draw that it waits for. Reading them
   /// back costs about as much, so this is done in a frame that brings no picture up. Says whether it read any.
