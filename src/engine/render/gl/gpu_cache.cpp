@@ -21,15 +21,17 @@ void GpuCache::BeginFrame(float density) {
 
 std::vector<std::optional<Bitmap>> GpuCache::RasteriseNew(std::span<const Picture> pictures) {
   std::vector<std::pair<std::size_t, float>> due;  // by the picture's index, the density
-  std::set<std::pair<const Texture*, TextureUse>> seen;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto& [texture, use] = pictures[i];
-    if (!seen.insert({texture, use}).second) continue;
     if (const auto density = _textures[*texture][use].DensityToRasterise(*texture, use, _density))
       due.emplace_back(i, *density);
   }
+  if (due.size() < 2) return {};
+  std::set<std::pair<const Texture*, TextureUse>> seen;  // a picture drawn twice is rasterised once
+  std::erase_if(due, [&](const auto& each) {
+    return !seen.insert({pictures[each.first].texture, pictures[each.first].use}).second;
+  });
   std::vector<std::optional<Bitmap>> rasterised(pictures.size());
-  if (due.size() < 2) return rasterised;
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t taken = next++; taken < due.size(); taken = next++) {
@@ -56,7 +58,8 @@ void GpuCache::Prepare(std::span<const Picture> pictures) {
   bool broughtUp = false;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto& [texture, use] = pictures[i];
-    broughtUp |= _textures[*texture][use].Bind(*texture, use, _density, std::move(rasterised[i]));
+    std::optional<Bitmap> made = rasterised.empty() ? std::nullopt : std::move(rasterised[i]);
+    broughtUp |= _textures[*texture][use].Bind(*texture, use, _density, std::move(made));
   }
   // The device is idle here, and keeping one picture's levels costs a frame with no new pictures little.
   if (broughtUp) return;

@@ -53,7 +53,7 @@ class GpuCache {
 
  private:
   /// The SVG pictures among them that their first upload would rasterise, by index, rasterised side by side when there
-  /// are several: a screen's first frame may meet a dozen that the warm-up has not reached.
+  /// are several: a screen's first frame may meet a dozen that the warm-up has not reached. Empty when there are not.
   std::vector<std::optional<Bitmap>> RasteriseNew(std::span<const Picture> pictures);
 
   float _density = 1;
