@@ -23,8 +23,8 @@ std::vector<std::optional<Bitmap>> GpuCache::RasteriseNew(std::span<const Pictur
   std::vector<std::pair<std::size_t, float>> due;  // by the picture's index, the density
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const auto& [texture, use] = pictures[i];
-    if (const auto density = _textures[*texture][use].DensityToRasterise(*texture, use, _density))
-      due.emplace_back(i, *density);
+    const auto density = _textures[*texture][use].DensityToRasterise(*texture, use, _density);
+    if (density && !texture->IsKeptAt(*density)) due.emplace_back(i, *density);
   }
   if (due.size() < 2) return {};
   std::set<std::pair<const Texture*, TextureUse>> seen;  // a picture drawn twice is rasterised once

@@ -52,8 +52,9 @@ class GpuCache {
   }
 
  private:
-  /// The SVG pictures among them that their first upload would rasterise, by index, rasterised side by side when there
-  /// are several: a screen's first frame may meet a dozen that the warm-up has not reached. Empty when there are not.
+  /// The SVG pictures among them that their first upload would rasterise and the shared cache does not hold, by index,
+  /// rasterised side by side when there are several: a screen's first frame in a first run may meet a dozen that the
+  /// warm-up has not reached. Empty when there are not. (Threads of their own would keep memory of their own.)
   std::vector<std::optional<Bitmap>> RasteriseNew(std::span<const Picture> pictures);
 
   float _density = 1;

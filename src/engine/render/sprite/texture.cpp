@@ -35,6 +35,8 @@ Bitmap Texture::Rasterise(float density) const {
   return bitmap;
 }
 
+bool Texture::IsKeptAt(float density) const { return RasterCache::Shared().Has(_svg.text, _svg.PixelsAt(density)); }
+
 // Marked apart from the picture's own text, so that the levels of one size never pass for its rasterisation at another,
 // and by the device, whose filter another device's would not match to the pixel.
 std::string Texture::MipmapsKey(std::string_view svg, std::string_view device, glm::ivec2 size) {

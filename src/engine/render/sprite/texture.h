@@ -35,6 +35,8 @@ class Texture : public Owner {
   bool IsIcon() const { return IsVector() && _svg.IsIcon(); }
   /// The picture of an SVG, at so many pixels to the UI unit; from the shared cache when it holds it.
   Bitmap Rasterise(float density) const;
+  /// Whether the shared cache holds that picture, so that Rasterise only reads it.
+  bool IsKeptAt(float density) const;
   /// The smaller levels that the graphics device named `device` made from the picture of `size`, one after another,
   /// as it reads them back, when the shared cache holds them: `pixels` in all.
   std::optional<Bitmap> KeptMipmaps(std::string_view device, glm::ivec2 size, std::size_t pixels) const;
