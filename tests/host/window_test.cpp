@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -102,25 +104,31 @@ TEST_F(RealWindow, BarsBesideTheGameShowAWarmBackdropAtEitherSide) {
   StartDisplay(fmt::format("-screen 0 1280x1280x24 -fbdir '{}'", home.Path().string()));
   Process game(Command("showcase"));
   ASSERT_TRUE(game.WaitForOutput("settled")) << game.Output();
-  const auto expectBackdrop = [&](glm::ivec2 pixel) {
-    const glm::ivec3 colour = PixelOfWindow(pixel);
-    // The wallpaper's sand and wood: light, and red before green before blue.
-    EXPECT_GT(colour.r, 150) << pixel.x << ", " << pixel.y;
-    EXPECT_GT(colour.r, colour.g) << pixel.x << ", " << pixel.y;
-    EXPECT_GT(colour.g, colour.b) << pixel.x << ", " << pixel.y;
+  // The wallpaper's sand and wood: light, and red before green before blue.
+  const auto isBackdrop = [](glm::ivec3 colour) {
+    return colour.r > 150 && colour.r > colour.g && colour.g > colour.b;
+  };
+  // A slow build may take a while to draw the new size.
+  const auto expectBackdrop = [&](std::initializer_list<glm::ivec2> pixels) {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::ranges::all_of(pixels, [&](glm::ivec2 pixel) { return isBackdrop(PixelOfWindow(pixel)); }) &&
+           std::chrono::steady_clock::now() < due) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (const glm::ivec2 pixel : pixels) {
+      const glm::ivec3 colour = PixelOfWindow(pixel);
+      EXPECT_TRUE(isBackdrop(colour)) << pixel.x << ", " << pixel.y << ": " << colour.r << " " << colour.g << " "
+                                      << colour.b;
+    }
   };
 
   OnWindow("windowmove %1 0 0 windowsize %1 870 480");
   ASSERT_TRUE(game.WaitForOutput("screen 270x480")) << game.Output();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  for (const glm::ivec2 pixel : {glm::ivec2(4, 4), glm::ivec2(250, 470), glm::ivec2(640, 240), glm::ivec2(865, 100)}) {
-    expectBackdrop(pixel);
-  }
+  expectBackdrop({{4, 4}, {250, 470}, {640, 240}, {865, 100}});
 
   OnWindow("windowsize %1 540 1200");
   ASSERT_TRUE(game.WaitForOutput("screen 540x960")) << game.Output();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  for (const glm::ivec2 pixel : {glm::ivec2(4, 4), glm::ivec2(270, 110), glm::ivec2(536, 1196)}) expectBackdrop(pixel);
+  expectBackdrop({{4, 4}, {270, 110}, {536, 1196}});
 }
 
 TEST_F(RealWindow, FitsASmallDisplayAndPausesWhileOutOfSight) {
