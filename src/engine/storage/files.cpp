@@ -55,11 +55,8 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, Durability durabi
     unlink(draft.c_str());
     Fail("cannot write", file, failed);
   }
-  if (!flush) return;
   // The new name lives in the folder's entries, which reach the disk apart from the file's bytes.
-  const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (entries < 0) Fail("cannot open", folder, errno);
-  if (const int closed = Close(entries, true)) Fail("cannot flush", folder, closed);
+  if (flush) SyncFiles({folder});
 }
 
 void SyncFiles(const std::vector<fs::path>& paths) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_cache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>

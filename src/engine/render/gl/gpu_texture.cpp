@@ -74,17 +74,21 @@ std::size_t PixelsOf(std::span<const glm::ivec2> levels) {
   return pixels;
 }
 
+/// The density at which the texture is held: an SVG's is rasterised at it.
+float DensityFor(const Texture& texture, TextureUse use, float density) {
+  return texture.IsVector() ? density * ZoomOf(texture, use) : 1;
+}
+
 }  // namespace
 
 std::optional<float> GpuTexture::DensityToRasterise(const Texture& texture, TextureUse use, float density) const {
-  if (!texture.IsVector()) return std::nullopt;
-  const float wanted = density * ZoomOf(texture, use);
-  return wanted != _density ? std::optional(wanted) : std::nullopt;
+  const float wanted = DensityFor(texture, use, density);
+  return texture.IsVector() && wanted != _density ? std::optional(wanted) : std::nullopt;
 }
 
 bool GpuTexture::Bind(const Texture& texture, TextureUse use, float density, std::optional<Bitmap> rasterised) {
   glBindTexture(GL_TEXTURE_2D, _name);
-  const float wanted = texture.IsVector() ? density * ZoomOf(texture, use) : 1;
+  const float wanted = DensityFor(texture, use, density);
   const bool isNew = std::exchange(_density, wanted) != wanted;
   if (isNew) {
     if (texture.IsVector()) {
