@@ -172,6 +172,16 @@ TEST_F(Views, AViewPreparedIsReadThenAndKeptUntilItsSwitchIsOver) {
   EXPECT_ANY_THROW(SceneMgr::LoadScene("Places/Broken"));
 }
 
+TEST_F(Views, AViewsOwnPreparationsRunWhenItIsPreparedAndOneThatFailsStopsNoOther) {
+  static std::string diary;
+  SceneMgr::AlsoPrepare("Places/Garden", [] { diary += 'g'; });
+  SceneMgr::AlsoPrepare("Places/Garden", [] { throw std::runtime_error("no seeds"); });
+  SceneMgr::AlsoPrepare("Places/Garden", [] { diary += 'h'; });
+  SceneMgr::AlsoPrepare("Places/Gardens", [] { diary += 'x'; });
+  SceneMgr::Prepare("Places/Garden");
+  EXPECT_EQ(diary, "gh");
+}
+
 TEST_F(Views, EffectsEndWhereTheyShouldAndLeaveNoCopiesBehind) {
   const Ref<Node> cell = Spawn(R"({"size": [9, 9], "position": [0, 50]})");
   TweenMgr::BezierFlyer(cell, {.p3 = {100, 0, 0}, .count = 3, .duration = 1}, Note('b'));

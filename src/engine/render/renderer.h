@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/sprite/bitmap.h"
+#include "engine/render/sprite/texture.h"
 
 namespace shelvora {
 
@@ -21,6 +21,11 @@ class SpareContext {
 
 /// Makes a spare context on the main thread, or null when the device cannot.
 using SpareContextMaker = std::function<std::unique_ptr<SpareContext>()>;
+
+/// Names a picture that a screen about to show will draw, flat or on a mesh, for the renderer to bring up in a frame
+/// with time to spare, such as one of the fade before that screen, rather than in the screen's first frame. It is
+/// not held for that: one that nothing else holds by then is passed over.
+void DrawSoon(const Asset<Texture>& texture, bool onMesh);
 
 /// The host makes one once a context is current, while the engine runs, and ends it before the context. The window
 /// needs a depth buffer of 24 bits and a stencil buffer of 8, and no multisampling: on a GPU the renderer sees to that

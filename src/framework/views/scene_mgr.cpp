@@ -1,6 +1,8 @@
 #include "framework/views/scene_mgr.h"
 
 #include "engine/assets/asset_loader.h"
+#include "engine/render/mesh/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/events/event_mgr.h"
@@ -14,6 +16,19 @@ constexpr float kCrossFadeSeconds = 0.2f;
 std::optional<SceneInfo> sceneInfo;
 std::optional<SceneInfo> sceneInfo3D;
 Action onCompletedCallback;
+
+std::multimap<std::string, void (*)()>& Preparations() {
+  static std::multimap<std::string, void (*)()> preparations;
+  return preparations;
+}
+
+void DrawPicturesSoon(const Node& root) {
+  for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+    for (const Asset<Material>& material : renderer->SharedMaterials()) {
+      if (material) DrawSoon(material->MainTexture(), /*onMesh=*/true);
+    }
+  }
+}
 
 SceneInfo Describe(const std::string& path, Ref<Node> scene) {
   SceneInfo described{.Path = path, .Scene = scene};
@@ -94,11 +109,24 @@ void SceneMgr::Prepare(const std::string& path) {
   // The resources keep what they load until unused ones are released, which a switch does once it is over.
   for (const std::string& each : {path, path + "3D"}) {
     try {
-      ResMgr::Load<Template>(each);
+      if (const Asset<Template> view = ResMgr::Load<Template>(each)) DrawPicturesSoon(view->Root());
     } catch (const std::exception&) {
       // Reported by the switch.
     }
   }
+  const auto [first, last] = Preparations().equal_range(path);
+  for (auto each = first; each != last; ++each) {
+    try {
+      each->second();
+    } catch (const std::exception&) {
+      // Met again, and reported, as the view starts.
+    }
+  }
+}
+
+bool SceneMgr::AlsoPrepare(std::string path, void (*prepare)()) {
+  Preparations().emplace(std::move(path), prepare);
+  return true;
 }
 
 bool SceneMgr::_JudgeInfo() { return sceneInfo.has_value(); }

@@ -51,8 +51,13 @@ Ref<Node> LoadScene(const std::string& path, Action callback = {});
 void LoadScene3D(const std::string& path, Action callback = {});
 /// Reads the template of a view to come, and of its 3D companion if there is one, so that the switch to it finds them
 /// read: a view's templates take milliseconds to read, which is better spent while the screen fades than in the frame
-/// that shows the view. A missing or broken template is left to the switch to report.
+/// that shows the view. The pictures of their meshes, and those that the view's own preparations name, are brought
+/// up in the frames of the fade too. A missing or broken template, or a preparation that fails, is left to the switch
+/// and the view to report.
 void Prepare(const std::string& path);
+/// Has `prepare` run whenever the view at `path` is prepared: for what the view chooses as it starts, which its
+/// templates cannot name. Called at static initialisation, as components are registered.
+bool AlsoPrepare(std::string path, void (*prepare)());
 
 bool _JudgeInfo();
 /// Empty before the first switch.

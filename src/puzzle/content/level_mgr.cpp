@@ -26,8 +26,10 @@ const cfgLevelData& RowOf(int lv) {
 
 }  // namespace
 
+int LevelMgr::LevelToPlay() { return DB::User().MaxLv(); }
+
 std::unique_ptr<LevelData> LevelMgr::GetLevelData() {
-  const int lv = DB::User().MaxLv();
+  const int lv = LevelToPlay();
   DB::User().SetCurLv(lv);
   auto level = std::make_unique<ShelvesLevel>();
   level->Init(lv, RowOf(lv));

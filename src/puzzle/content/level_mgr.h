@@ -9,6 +9,8 @@ namespace LevelMgr {
 
 /// The level that the player has reached, which becomes the current one. Throws LevelError.
 std::unique_ptr<LevelData> GetLevelData();
+/// The number of the level that GetLevelData gives.
+int LevelToPlay();
 
 }  // namespace LevelMgr
 

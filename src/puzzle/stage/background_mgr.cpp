@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 
 #include "engine/render/mesh/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite/picture_warm_up.h"
 #include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "puzzle/content/level_data.h"
+#include "puzzle/content/level_mgr.h"
 
 namespace shelvora {
 namespace {
@@ -15,6 +18,12 @@ constexpr int kPictureCount = 14;
 constexpr int kWarningSeconds = 5;
 constexpr std::string_view kPictureFolder = "Backgrounds";
 [[maybe_unused]] const bool kPicturesOnMeshes = ShownOnMeshes(std::string(kPictureFolder));
+
+std::string PictureOf(int lv) { return fmt::format("{}/SV3D_Background_{}", kPictureFolder, lv % kPictureCount + 1); }
+
+// The level's picture, chosen as it starts, is brought up while the screen fades to it.
+[[maybe_unused]] const bool kPictureToCome = SceneMgr::AlsoPrepare(
+    "GameScene", [] { DrawSoon(ResMgr::Load<Texture>(PictureOf(LevelMgr::LevelToPlay())), /*onMesh=*/true); });
 
 }  // namespace
 
@@ -29,8 +38,7 @@ void BackgroundMgr::Init(const LevelData& data) {
   _DirectBackTexture(false);
   _meshRenderer->Object()->SetActive(true);
   _meshRenderer->SetReceiveShadows(true);
-  const std::string picture = fmt::format("{}/SV3D_Background_{}", kPictureFolder, data.Lv() % kPictureCount + 1);
-  _meshRenderer->OwnMaterial().SetMainTexture(ResMgr::Load<Texture>(picture));
+  _meshRenderer->OwnMaterial().SetMainTexture(ResMgr::Load<Texture>(PictureOf(data.Lv())));
 }
 
 void BackgroundMgr::ChangeBackTexture(float value) { _meshRenderer->OwnMaterial().SetFloat("_EffectAmount", value); }

@@ -298,6 +298,38 @@ TEST_F(Drawing, PicturesFirstDrawnInOneFrameEachShowTheirOwn) {
   }
 }
 
+TEST_F(Drawing, PicturesToComeAreBroughtUpOneAFrameInFramesThatBringUpNoneOfTheirOwn) {
+  const TemporaryFolder cache;
+  RasterCache::Start(cache.Path());
+  const auto square = [](std::string_view color) {
+    return Texture::Decode(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200">
+        <rect width="300" height="200" fill="{}"/></svg>)",
+                                       color),
+                           "Square.svg");
+  };
+  const float density = static_cast<float>(kSide) / 1280;
+  const Asset<Texture> own = square("#FF0000"), onMesh = square("#00FF00"), flat = square("#FF00FF");
+  Asset<Texture> dropped = square("#FFFF00");
+  DrawSoon(dropped, /*onMesh=*/false);
+  DrawSoon(onMesh, /*onMesh=*/true);
+  DrawSoon(flat, /*onMesh=*/false);
+  dropped.reset();
+  Tiles tiles;
+  tiles.cells = {{own.get(), Rect{{-1, -1}, {1, 1}}}};
+  camera->AddOverlay({&tiles, tiles.Life()});
+  Draw();  // brings its own up
+  EXPECT_TRUE(own->IsKeptAt(density));
+  EXPECT_FALSE(onMesh->IsKeptAt(density * SvgPicture::kMeshZoom));
+  Draw();
+  EXPECT_TRUE(onMesh->IsKeptAt(density * SvgPicture::kMeshZoom)) << "passing over the one that nothing holds";
+  EXPECT_FALSE(flat->IsKeptAt(density));
+  Draw();
+  EXPECT_TRUE(flat->IsKeptAt(density));
+  EXPECT_FALSE(flat->IsKeptAt(density * SvgPicture::kMeshZoom));
+  EXPECT_THAT(At(-0.5f, -0.5f), IsAbout(255, 0, 0));
+  EXPECT_THAT(At(0.5f, 0.5f), IsAbout(0, 0, 255)) << "and drawing nothing more";
+}
+
 TEST_F(Drawing, ALaterRunUploadsTheMipmapsThatTheDeviceMadeAndShowsTheSame) {
   // Stripes of two pixels at the picture's size, which only its smaller levels blend, one drawn at a sixth of its size
   // and one at three quarters.

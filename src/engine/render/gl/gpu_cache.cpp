@@ -54,7 +54,7 @@ std::vector<std::optional<Bitmap>> GpuCache::RasteriseNew(std::span<const Pictur
   return rasterised;
 }
 
-void GpuCache::Prepare(std::span<const Picture> pictures) {
+void GpuCache::Prepare(std::span<const Picture> pictures, std::deque<PictureToCome>& toCome) {
   std::vector<std::optional<Bitmap>> rasterised = RasteriseNew(pictures);
   bool broughtUp = false;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -62,8 +62,16 @@ void GpuCache::Prepare(std::span<const Picture> pictures) {
     std::optional<Bitmap> made = rasterised.empty() ? std::nullopt : std::move(rasterised[i]);
     broughtUp |= _textures[*texture][use].Bind(*texture, use, _density, std::move(made));
   }
-  // The device is idle here, and keeping one picture's levels costs a frame with no new pictures little.
+  // The device is idle here, and one more picture, or keeping one picture's levels, costs such a frame little.
   if (broughtUp) return;
+  while (!toCome.empty()) {
+    const auto [held, use] = std::move(toCome.front());
+    toCome.pop_front();
+    if (const std::shared_ptr<const Texture> texture = held.lock();
+        texture && _textures[*texture][use].Bind(*texture, use, _density)) {
+      return;
+    }
+  }
   for (const auto& [texture, use] : pictures) {
     if (_textures[*texture][use].KeepMipmaps(*texture)) break;
   }

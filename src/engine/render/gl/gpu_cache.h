@@ -1,6 +1,7 @@
 // The graphics device's copies of resources: made when they are first drawn, and freed after the resource.
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
 #include "engine/render/gl/gpu_mesh.h"
@@ -31,13 +32,21 @@ struct Picture {
   TextureUse use = TextureUse::Flat;
 };
 
+/// One that a later frame will draw.
+struct PictureToCome {
+  std::weak_ptr<const Texture> texture;
+  TextureUse use = TextureUse::Flat;
+};
+
 class GpuCache {
  public:
   /// `density` is the screen's pixels to the UI unit.
   void BeginFrame(float density);
   /// Brings the copies of the frame's pictures up to date before anything is drawn, for a device may have to finish
-  /// the drawing it was given before it can take a new picture.
-  void Prepare(std::span<const Picture> pictures);
+  /// the drawing it was given before it can take a new picture. A frame that brings none up brings up instead the
+  /// first of `toCome` that is not up yet, taking from it those it passes; or, when there is none, keeps one
+  /// picture's mipmaps.
+  void Prepare(std::span<const Picture> pictures, std::deque<PictureToCome>& toCome);
 
   /// Null for a shader that does not compile, which is reported the first time. A program outlives its shader and
   /// serves the shader's next load: a device may compile more of a program at its first draws, and loses that with it.

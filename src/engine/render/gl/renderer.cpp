@@ -70,7 +70,22 @@ std::vector<std::string> ShaderNames() {
   return {names.begin(), names.end()};
 }
 
+/// Named by DrawSoon; on the main thread, as all drawing is. Bounded, for a run that never draws.
+constexpr std::size_t kMostPicturesToCome = 32;
+std::deque<PictureToCome>& PicturesToCome() {
+  static std::deque<PictureToCome> toCome;
+  return toCome;
+}
+
 }  // namespace
+
+void DrawSoon(const Asset<Texture>& texture, bool onMesh) {
+  if (!texture) return;
+  std::deque<PictureToCome>& toCome = PicturesToCome();
+  std::erase_if(toCome, [](const PictureToCome& each) { return each.texture.expired(); });
+  if (toCome.size() == kMostPicturesToCome) toCome.pop_front();
+  toCome.push_back({texture, onMesh ? TextureUse::OnMesh : TextureUse::Flat});
+}
 
 class Renderer::Backend {
  public:
@@ -182,7 +197,7 @@ void Renderer::Backend::DrawCameras(const DrawTarget& target, FirstDraws::Clock:
       if (batch.paint.texture) _pictures.push_back({batch.paint.texture, TextureUse::Flat});
     }
   }
-  _cache.Prepare(_pictures);
+  _cache.Prepare(_pictures, PicturesToCome());
 
   bool isCleared = false;
   bool isDepthUsed = false;
