@@ -1,3 +1,4 @@
+#include "engine/render/sprite/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input/pointer.h"
@@ -5,6 +6,7 @@
 #include "framework/dialogs/toast_dialog.h"
 #include "framework/dialogs/waiting_dialog.h"
 #include "framework/events/event_mgr.h"
+#include "framework/res_mgr.h"
 #include "framework/tween_mgr.h"
 #include "framework/views/scene_mgr.h"
 #include "support/engine/engine_test.h"
@@ -180,6 +182,24 @@ TEST_F(Views, AViewsOwnPreparationsRunWhenItIsPreparedAndOneThatFailsStopsNoOthe
   SceneMgr::AlsoPrepare("Places/Gardens", [] { diary += 'x'; });
   SceneMgr::Prepare("Places/Garden");
   EXPECT_EQ(diary, "gh");
+}
+
+TEST_F(Views, PreparingAViewHoldsThePicturesThatItShowsAtOnceUntilTheyAreDrawn) {
+  const std::string square =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/>
+      </svg>)";
+  assets.Write("Pictures/Sign.svg", square);
+  assets.Write("Pictures/Shutter.svg", square);
+  assets.Write("Places/Shop.template.json", R"({"children": [{"name": "Sign", "Image": {"sprite": "Pictures/Sign"}},
+      {"name": "Shutter", "active": false, "Image": {"sprite": "Pictures/Shutter"}}]})");
+  SceneMgr::Prepare("Places/Shop");
+  const std::weak_ptr<const Texture> shown = ResMgr::Load<Texture>("Pictures/Sign");
+  const std::weak_ptr<const Texture> hidden = ResMgr::Load<Texture>("Pictures/Shutter");
+  ASSERT_FALSE(shown.expired());
+  ASSERT_FALSE(hidden.expired());
+  Resources::ReleaseUnused();  // as a switch to another view does
+  EXPECT_FALSE(shown.expired());
+  EXPECT_TRUE(hidden.expired()) << "a hidden part may never show";
 }
 
 TEST_F(Views, EffectsEndWhereTheyShouldAndLeaveNoCopiesBehind) {

@@ -22,9 +22,10 @@ class SpareContext {
 /// Makes a spare context on the main thread, or null when the device cannot.
 using SpareContextMaker = std::function<std::unique_ptr<SpareContext>()>;
 
-/// Names a picture that a screen about to show will draw, flat or on a mesh, for the renderer to bring up in a frame
-/// with time to spare, such as one of the fade before that screen, rather than in the screen's first frame. It is
-/// not held for that: one that nothing else holds by then is passed over.
+/// Names a picture that a screen about to show will draw, flat or on a mesh, for the renderer to bring up in frames
+/// with time to spare, such as those of the fade before that screen, rather than in the screen's first frame. It is
+/// held until then, so that a release of unused resources in between keeps it for the screen. A picture named again
+/// before it is up keeps its place.
 void DrawSoon(const Asset<Texture>& texture, bool onMesh);
 
 /// The host makes one once a context is current, while the engine runs, and ends it before the context. The window

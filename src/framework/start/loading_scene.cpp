@@ -95,6 +95,7 @@ void LoadingScene::progress(float va) {
 void LoadingScene::OnFirstFrame() { Attempt(Bind(this, &LoadingScene::Begin)); }
 
 void LoadingScene::Begin() {
+  StartRoutine(IEPrepareHome());
   DB::Init();
   _imgProgress->SetFillAmount(0);
   _textProgress->Set("0%");
@@ -144,6 +145,11 @@ Routine LoadingScene::IELoading() {
     AddProgress();
   }
   Attempt(Bind(this, &LoadingScene::JumpScene));
+}
+
+Routine LoadingScene::IEPrepareHome() {
+  co_await NextFrame{};
+  SceneMgr::Prepare("MainScene");
 }
 
 void LoadingScene::JumpScene() {

@@ -28,6 +28,9 @@ class LoadingScene : public Component {
   void Begin();
   /// Runs one action a frame.
   Routine IELoading();
+  /// Reads the home view's templates in the frame after the first, which has the most to do, so that its pictures
+  /// are brought up in the light frames of this screen.
+  Routine IEPrepareHome();
   void JumpScene();
   /// Runs a step. An error in it is shown to the player before it goes on to end the loading.
   void Attempt(const Action& step);

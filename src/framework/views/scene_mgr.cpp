@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
 
@@ -22,11 +23,15 @@ std::multimap<std::string, void (*)()>& Preparations() {
   return preparations;
 }
 
+/// Those that show as the view starts: its hidden parts may never show.
 void DrawPicturesSoon(const Node& root) {
   for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
     for (const Asset<Material>& material : renderer->SharedMaterials()) {
       if (material) DrawSoon(material->MainTexture(), /*onMesh=*/true);
     }
+  }
+  for (const Ref<Image>& image : root.GetComponentsInChildren<Image>()) {
+    if (image->GetSprite()) DrawSoon(image->GetSprite()->GetTexture(), /*onMesh=*/false);
   }
 }
 

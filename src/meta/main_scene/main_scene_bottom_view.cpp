@@ -2,6 +2,7 @@
 
 #include "framework/events/event_mgr.h"
 #include "framework/res_mgr.h"
+#include "framework/views/scene_mgr.h"
 #include "meta/main_scene/main_scene_view.h"
 #include "toolkit/scene/component_extend.h"
 #include "toolkit/tween/tween_extend.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr float kFirstPanelDelay = 0.1f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kHiddenGap = 50;
+constexpr const char* kHomePanel = "MainPanel/HomePanel";
+
+// The panel that the home view shows first.
+[[maybe_unused]] const bool kPanelToCome = SceneMgr::AlsoPrepare("MainScene", [] { SceneMgr::Prepare(kHomePanel); });
 
 }  // namespace
 
@@ -46,7 +51,7 @@ void MainSceneBottomView::ClickMenuBtn(Ref<MButton> button) {
   if (button) _execute();
 }
 
-void MainSceneBottomView::_execute() { ResMgr::LoadRes<Node>("MainPanel/HomePanel", _tfContent); }
+void MainSceneBottomView::_execute() { ResMgr::LoadRes<Node>(kHomePanel, _tfContent); }
 
 void MainSceneBottomView::ActivePanel(bool active) {
   // A slide out that is still under way would otherwise deactivate the bar after it has been called back.

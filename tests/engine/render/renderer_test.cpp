@@ -298,7 +298,7 @@ TEST_F(Drawing, PicturesFirstDrawnInOneFrameEachShowTheirOwn) {
   }
 }
 
-TEST_F(Drawing, PicturesToComeAreBroughtUpOneAFrameInFramesThatBringUpNoneOfTheirOwn) {
+TEST_F(Drawing, PicturesToComeAreHeldAndBroughtUpInFramesThatBringUpNoneOfTheirOwn) {
   const TemporaryFolder cache;
   RasterCache::Start(cache.Path());
   const auto square = [](std::string_view color) {
@@ -309,23 +309,29 @@ TEST_F(Drawing, PicturesToComeAreBroughtUpOneAFrameInFramesThatBringUpNoneOfThei
   };
   const float density = static_cast<float>(kSide) / 1280;
   const Asset<Texture> own = square("#FF0000"), onMesh = square("#00FF00"), flat = square("#FF00FF");
-  Asset<Texture> dropped = square("#FFFF00");
-  DrawSoon(dropped, /*onMesh=*/false);
+  Asset<Texture> released = square("#FFFF00");
+  const Asset<Texture> twin = square("#FFFF00");  // shares its rasterisation in the cache
   DrawSoon(onMesh, /*onMesh=*/true);
+  DrawSoon(released, /*onMesh=*/false);
   DrawSoon(flat, /*onMesh=*/false);
-  dropped.reset();
+  DrawSoon(onMesh, /*onMesh=*/true);
+  const std::weak_ptr<const Texture> held = released;
+  released.reset();
   Tiles tiles;
   tiles.cells = {{own.get(), Rect{{-1, -1}, {1, 1}}}};
   camera->AddOverlay({&tiles, tiles.Life()});
   Draw();  // brings its own up
   EXPECT_TRUE(own->IsKeptAt(density));
   EXPECT_FALSE(onMesh->IsKeptAt(density * SvgPicture::kMeshZoom));
+  ASSERT_FALSE(held.expired()) << "held until it is up";
   Draw();
-  EXPECT_TRUE(onMesh->IsKeptAt(density * SvgPicture::kMeshZoom)) << "passing over the one that nothing holds";
-  EXPECT_FALSE(flat->IsKeptAt(density));
-  Draw();
+  EXPECT_TRUE(onMesh->IsKeptAt(density * SvgPicture::kMeshZoom)) << "the first named comes first";
+  // A light frame brings up at least one, and as many as a few milliseconds allow.
+  for (int frame = 0; frame < 2 && !flat->IsKeptAt(density); ++frame) Draw();
   EXPECT_TRUE(flat->IsKeptAt(density));
   EXPECT_FALSE(flat->IsKeptAt(density * SvgPicture::kMeshZoom));
+  EXPECT_TRUE(twin->IsKeptAt(density)) << "brought up, though nothing else held it";
+  EXPECT_TRUE(held.expired()) << "and let go once up";
   EXPECT_THAT(At(-0.5f, -0.5f), IsAbout(255, 0, 0));
   EXPECT_THAT(At(0.5f, 0.5f), IsAbout(0, 0, 255)) << "and drawing nothing more";
 }

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <set>
 #include <thread>
 
 namespace shelvora {
 namespace {
+
+/// That a frame which brings none of its own pictures up spends on those to come, beyond the first: a few of the
+/// small ones, or one large one.
+constexpr std::chrono::milliseconds kTimeForPicturesToCome{6};
 
 /// Threads, besides the one that draws, that rasterise a frame's new pictures: the device is idle meanwhile.
 int RasterisingHelpers() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 0, 3); }
@@ -55,6 +60,7 @@ std::vector<std::optional<Bitmap>> GpuCache::RasteriseNew(std::span<const Pictur
 }
 
 void GpuCache::Prepare(std::span<const Picture> pictures, std::deque<PictureToCome>& toCome) {
+  const auto start = std::chrono::steady_clock::now();
   std::vector<std::optional<Bitmap>> rasterised = RasteriseNew(pictures);
   bool broughtUp = false;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -62,16 +68,15 @@ void GpuCache::Prepare(std::span<const Picture> pictures, std::deque<PictureToCo
     std::optional<Bitmap> made = rasterised.empty() ? std::nullopt : std::move(rasterised[i]);
     broughtUp |= _textures[*texture][use].Bind(*texture, use, _density, std::move(made));
   }
-  // The device is idle here, and one more picture, or keeping one picture's levels, costs such a frame little.
+  // The device is idle here, and a few more pictures, or keeping one picture's levels, cost such a frame little.
   if (broughtUp) return;
   while (!toCome.empty()) {
-    const auto [held, use] = std::move(toCome.front());
+    const auto [texture, use] = std::move(toCome.front());
     toCome.pop_front();
-    if (const std::shared_ptr<const Texture> texture = held.lock();
-        texture && _textures[*texture][use].Bind(*texture, use, _density)) {
-      return;
-    }
+    broughtUp |= _textures[*texture][use].Bind(*texture, use, _density);
+    if (broughtUp && std::chrono::steady_clock::now() - start > kTimeForPicturesToCome) return;
   }
+  if (broughtUp) return;
   for (const auto& [texture, use] : pictures) {
     if (_textures[*texture][use].KeepMipmaps(*texture)) break;
   }

@@ -34,7 +34,7 @@ struct Picture {
 
 /// One that a later frame will draw.
 struct PictureToCome {
-  std::weak_ptr<const Texture> texture;
+  std::shared_ptr<const Texture> texture;
   TextureUse use = TextureUse::Flat;
 };
 
@@ -43,9 +43,9 @@ class GpuCache {
   /// `density` is the screen's pixels to the UI unit.
   void BeginFrame(float density);
   /// Brings the copies of the frame's pictures up to date before anything is drawn, for a device may have to finish
-  /// the drawing it was given before it can take a new picture. A frame that brings none up brings up instead the
-  /// first of `toCome` that is not up yet, taking from it those it passes; or, when there is none, keeps one
-  /// picture's mipmaps.
+  /// the drawing it was given before it can take a new picture. A frame that brings none up brings up instead those of
+  /// `toCome` that are not up yet, from the first, for a few milliseconds, taking from it those it passes; or, when
+  /// there are none, keeps one picture's mipmaps.
   void Prepare(std::span<const Picture> pictures, std::deque<PictureToCome>& toCome);
 
   /// Null for a shader that does not compile, which is reported the first time. A program outlives its shader and

@@ -70,8 +70,9 @@ std::vector<std::string> ShaderNames() {
   return {names.begin(), names.end()};
 }
 
-/// Named by DrawSoon; on the main thread, as all drawing is. Bounded, for a run that never draws.
-constexpr std::size_t kMostPicturesToCome = 32;
+/// Named by DrawSoon; on the main thread, as all drawing is. Bounded, for a run that never draws: a view names some
+/// dozens.
+constexpr std::size_t kMostPicturesToCome = 96;
 std::deque<PictureToCome>& PicturesToCome() {
   static std::deque<PictureToCome> toCome;
   return toCome;
@@ -82,9 +83,13 @@ std::deque<PictureToCome>& PicturesToCome() {
 void DrawSoon(const Asset<Texture>& texture, bool onMesh) {
   if (!texture) return;
   std::deque<PictureToCome>& toCome = PicturesToCome();
-  std::erase_if(toCome, [](const PictureToCome& each) { return each.texture.expired(); });
+  const PictureToCome named{texture, onMesh ? TextureUse::OnMesh : TextureUse::Flat};
+  const auto isNamed = [&](const PictureToCome& each) {
+    return each.texture == named.texture && each.use == named.use;
+  };
+  if (std::ranges::any_of(toCome, isNamed)) return;
   if (toCome.size() == kMostPicturesToCome) toCome.pop_front();
-  toCome.push_back({texture, onMesh ? TextureUse::OnMesh : TextureUse::Flat});
+  toCome.push_back(named);
 }
 
 class Renderer::Backend {
