@@ -140,5 +140,16 @@ TEST(DriverProgram, AnswersEachLineAndShootsWithoutADisplay) {
   EXPECT_EQ(picture.At(45, 80), (Pixel{255, 0, 0, 255}));
 }
 
+TEST(CropsProgram, RefusesAnOptionInPlaceOfItsFolder) {
+  const TemporaryFolder folder;
+  for (const char* arguments : {"--help", "--seeds 2"}) {
+    Process program(
+        fmt::format("env -C '{}' -u DISPLAY {} {}", folder.Path().string(), BuiltProgram("shelvora-crops"), arguments));
+    EXPECT_NE(program.Wait(), 0) << arguments;
+    EXPECT_THAT(program.Output(), HasSubstr("usage: shelvora-crops OUT")) << arguments;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 }  // namespace
 }  // namespace shelvora

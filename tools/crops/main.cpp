@@ -50,7 +50,8 @@ struct Candidate {
 };
 
 Options ParseOptions(std::span<char*> arguments) {
-  if (arguments.empty()) throw std::invalid_argument(kUsage);
+  // An option in the folder's place, such as --help, is a mistake rather than a folder to fill.
+  if (arguments.empty() || std::string_view(arguments[0]).starts_with("--")) throw std::invalid_argument(kUsage);
   Options options{.out = arguments[0]};
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view name = arguments[i];
