@@ -2,7 +2,10 @@
 // as the level's camera draws it at 540 x 960, several times from different sides, and shuffles the crops onto
 // numbered contact sheets, with the answers in a file of their own.
 //
-//   shelvora-crops OUT [--piles DIR] [--seeds N] [--rounds N] [--per-good N] [--order N] [LEVEL...]
+//   shelvora-crops OUT [--piles DIR] [--seeds N] [--rounds N] [--per-good N] [--extra N] [--order N] [LEVEL...]
+//
+// With --extra N each good gets up to N crops more than --per-good, as many as the order's draw gives it, so that a
+// judge cannot settle a doubtful crop by counting how often each name has come up.
 //
 // writes OUT/sheets/sheet-NN.png, OUT/key.json (number -> good) and OUT/goods.txt (all goods, in alphabetical
 // order). The piles' crops stay in DIR, OUT/piles unless given, with sources.json: the crop and side of each number.
@@ -29,7 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: shelvora-crops OUT [--piles DIR] [--seeds N] [--rounds N] [--per-good N] [--order N] [LEVEL...]";
+    "usage: shelvora-crops OUT [--piles DIR] [--seeds N] [--rounds N] [--per-good N] [--extra N] [--order N] "
+    "[LEVEL...]";
 constexpr int kProcesses = 4;
 /// A crop is fair when a finger could reach this share of what the camera sees of the good.
 constexpr float kLeastVisible = 0.85f;
@@ -40,6 +44,7 @@ struct Options {
   int seeds = 8;
   int rounds = 3;
   int perGood = 3;
+  int extra = 0;
   std::uint64_t order = 1;
 };
 
@@ -65,6 +70,10 @@ Options ParseOptions(std::span<char*> arguments) {
       continue;
     }
     const int value = drive::ParseNumber<int>(arguments[i]);
+    if (name == "--extra" && value >= 0) {
+      options.extra = value;
+      continue;
+    }
     if (value < 1) throw std::invalid_argument(kUsage);
     if (name == "--seeds") {
       options.seeds = value;
@@ -204,7 +213,9 @@ int Run(const Options& options) {
 
   std::vector<const Candidate*> chosen;
   bool complete = true;
+  std::mt19937_64 counts(options.order ^ 0x9e3779b97f4a7c15u);
   for (const std::string& good : goods) {
+    const int wanted = options.perGood + std::uniform_int_distribution<int>(0, options.extra)(counts);
     std::vector<const Candidate*> own;
     for (const Candidate& candidate : candidates) {
       if (candidate.good == good && candidate.visible >= kLeastVisible) own.push_back(&candidate);
@@ -214,11 +225,11 @@ int Run(const Options& options) {
     std::ranges::stable_sort(own, std::greater{}, &Candidate::visible);
     std::ranges::stable_sort(own, std::greater{},
                              [&](const Candidate* candidate) { return restCounts[candidate->rest]; });
-    const std::vector<const Candidate*> mine = Choose(own, options.perGood);
+    const std::vector<const Candidate*> mine = Choose(own, wanted);
     std::set<std::string> rests;
     for (const Candidate* candidate : mine) rests.insert(candidate->rest);
     fmt::print("{:<16} {} crops of {} open, resting on {}\n", good, mine.size(), own.size(), fmt::join(rests, ", "));
-    if (std::ssize(mine) < options.perGood || (rests.size() < 2 && options.perGood > 1)) complete = false;
+    if (std::ssize(mine) < wanted || (rests.size() < 2 && wanted > 1)) complete = false;
     std::ranges::copy(mine, std::back_inserter(chosen));
   }
 
